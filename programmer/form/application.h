@@ -1,0 +1,53 @@
+#pragma once
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace form {
+
+class TFileDialog;
+
+// What the window needs from the desktop: sound, simple boxes and the file dialogs.
+class UiServices {
+public:
+    virtual ~UiServices() = default;
+    virtual void Beep() = 0;
+    virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
+    virtual void ShowException(const std::string& message, const std::string& caption) = 0;
+    // The chosen path, or nothing when the user cancels.
+    virtual std::optional<std::string> ExecuteFileDialog(const TFileDialog& dialog) = 0;
+};
+
+class TApplication {
+public:
+    std::string Title;
+
+    void SetServices(UiServices* services) { services_ = services; }
+    UiServices& Ui();
+
+    // Shows the error in the exception box, captioned with the title.
+    void HandleException(const std::exception& error);
+
+    // An event boundary: an error raised by the handler is shown, and the code that caused
+    // the event goes on.
+    template <class Handler> void RunEvent(Handler&& handler) {
+        try {
+            std::forward<Handler>(handler)();
+        } catch (const std::exception& error) {
+            HandleException(error);
+        }
+    }
+
+private:
+    UiServices* services_ = nullptr;
+};
+
+TApplication& Application();
+
+void Beep();
+// A modal box with one OK button and no icon, captioned with the application title.
+void ShowMessage(const std::string& text);
+
+} // namespace form

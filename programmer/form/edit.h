@@ -1,0 +1,51 @@
+#pragma once
+
+#include "control.h"
+
+#include <string>
+
+namespace form {
+
+enum class TEditCharCase { Normal, UpperCase };
+
+// One line of text. Code may set any text; the user's typing goes through OnKeyPress and is
+// held to MaxLength, the letter case and ReadOnly.
+class TEdit : public TControl {
+public:
+    int MaxLength = 0; // 0: no limit
+    TEditCharCase CharCase = TEditCharCase::Normal;
+    bool ReadOnly = false;
+    TNotifyEvent OnChange;
+    TKeyPressEvent OnKeyPress;
+
+    const std::string& Text() const { return text_; }
+    // A new text runs OnChange; the same text runs nothing.
+    void SetText(const std::string& text);
+    void Clear() { SetText(""); }
+
+    int SelStart() const { return sel_start_; }
+    int SelLength() const { return sel_length_; }
+    void SetSelStart(int start);
+    void SetSelLength(int length);
+    std::string SelText() const;
+    // Replaces the selection (or inserts at the caret) and puts the caret after the new text.
+    void SetSelText(const std::string& text);
+
+    // One character typed by the user (backspace included), at the caret.
+    void UserKeyPress(char key);
+    // The user changed the text by other means than typing (pasting, deleting).
+    void UserSetText(const std::string& text);
+
+private:
+    void TypeCharacter(char key);
+    void Backspace();
+
+    std::string text_;
+    int sel_start_ = 0;
+    int sel_length_ = 0;
+};
+
+// A masked edit without a mask behaves as an edit.
+using TMaskEdit = TEdit;
+
+} // namespace form
