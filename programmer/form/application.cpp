@@ -19,8 +19,12 @@ TApplication& Application() {
     return application;
 }
 
-void Beep() { Application().Ui().Beep(); }
+void Beep() {
+    Application().Ui().Beep();
+}
 
-void ShowMessage(const std::string& text) { Application().Ui().ShowMessage(text, Application().Title); }
+void ShowMessage(const std::string& text) {
+    Application().Ui().ShowMessage(text, Application().Title);
+}
 
 } // namespace form

@@ -10,7 +10,9 @@ void TComboBox::SetItems(std::vector<std::string> items) {
     Changed();
 }
 
-void TComboBox::ClearItems() { SetItems({}); }
+void TComboBox::ClearItems() {
+    SetItems({});
+}
 
 void TComboBox::InsertItem(int index, const std::string& item) {
     if (index < 0 || index > ItemCount())
@@ -26,7 +28,9 @@ void TComboBox::SetItemIndex(int index) {
     Changed();
 }
 
-std::string TComboBox::Text() const { return item_index_ < 0 ? std::string() : items_[item_index_]; }
+std::string TComboBox::Text() const {
+    return item_index_ < 0 ? std::string() : items_[item_index_];
+}
 
 void TComboBox::UserSelect(int index) {
     SetItemIndex(index);

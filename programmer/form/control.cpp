@@ -27,7 +27,9 @@ void TControl::SetVisible(bool visible) {
     Changed();
 }
 
-bool TControl::Showing() const { return visible_ && (!parent_ || parent_->Showing()); }
+bool TControl::Showing() const {
+    return visible_ && (!parent_ || parent_->Showing());
+}
 
 bool TControl::CanFocus() const {
     for (const TControl* c = this; c; c = c->parent_)

@@ -26,7 +26,9 @@ void TEdit::SetSelLength(int length) {
     sel_length_ = std::clamp(length, 0, static_cast<int>(text_.size()) - sel_start_);
 }
 
-std::string TEdit::SelText() const { return text_.substr(sel_start_, sel_length_); }
+std::string TEdit::SelText() const {
+    return text_.substr(sel_start_, sel_length_);
+}
 
 void TEdit::SetSelText(const std::string& text) {
     std::string next = text_;

@@ -26,6 +26,8 @@ void TProgressBar::StepIt() {
     SetPosition(next);
 }
 
-void TProgressBar::StepBy(int delta) { SetPosition(position_ + delta); }
+void TProgressBar::StepBy(int delta) {
+    SetPosition(position_ + delta);
+}
 
 } // namespace form

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "form.h"
+#include "progress_bar.h"
+
+// The small window that shows how far a transfer to or from the pager has come.
+class TState_Form : public form::TForm {
+public:
+    TState_Form();
+
+    form::TProgressBar ProgressBar1;
+};
+
+inline TState_Form* State_Form = nullptr;

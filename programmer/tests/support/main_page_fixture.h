@@ -1,0 +1,36 @@
+#pragma once
+
+#include "fake_port_access.h"
+#include "main_page.h"
+#include "pager_image.h"
+#include "port_base.h"
+#include "programmer_state.h"
+#include "recording_ui.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+// A freshly started settings window with recording desktop services and fake port access.
+class MainPageFixture : public ::testing::Test {
+protected:
+    void SetUp() override { Start(); }
+
+    void Start(bool port_opens = true, unsigned os_version = 6) {
+        model_variant = 1;
+        os_version_value = os_version;
+        port_base = 0;
+        pager_image.fill(0xA5);
+        ports = std::make_unique<FakePortAccess>(port_opens);
+        timer_inits = 0;
+        page.reset();
+        page = std::make_unique<TMain_Page>(*ports, [this] { ++timer_inits; });
+        Main_Page = page.get();
+    }
+
+    const std::vector<std::string>& log() const { return page->Memo1.Lines(); }
+
+    RecordingUi ui;
+    std::unique_ptr<FakePortAccess> ports;
+    std::unique_ptr<TMain_Page> page;
+    int timer_inits = 0;
+};
