@@ -1,18 +1,22 @@
 #include "text_line_list.h"
 
-#include <climits>
 #include <new>
 
 void CTextLineList::Clear() {
     lines_.clear();
     lines_.shrink_to_fit();
-    cursor_ = 0;
+    cursor_ = kAfterLast;
 }
 
-void CTextLineList::AddLine(std::string line) {
-    if (lines_.size() >= static_cast<std::size_t>(INT_MAX))
-        throw std::bad_alloc();
-    lines_.push_back(std::move(line));
+CTextLineList::AddResult CTextLineList::AddLine(std::string line) {
+    if (GetCount() >= maxCount_)
+        return AddResult::StoreFull;
+    try {
+        lines_.push_back(std::move(line));
+    } catch (const std::bad_alloc&) {
+        return AddResult::OutOfMemory;
+    }
+    return AddResult::Stored;
 }
 
 bool CTextLineList::GetFirst(std::string& out) {
@@ -26,6 +30,9 @@ bool CTextLineList::GetNext(std::string& out) {
         return false;
     }
     out = lines_[cursor_++];
+    // Past the last line the cursor stays at its end, also when lines are added later.
+    if (cursor_ == lines_.size())
+        cursor_ = kAfterLast;
     return true;
 }
 

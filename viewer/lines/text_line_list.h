@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,15 @@
 // Lines are raw bytes of the file (code page 1252), without their line ends.
 class CTextLineList {
 public:
+    enum class AddResult { Stored, StoreFull, OutOfMemory };
+
+    // The count is an int, so the store never holds more than INT_MAX lines; a smaller
+    // limit lets the full store be shown without two billion lines.
+    explicit CTextLineList(int maxCount = INT_MAX) : maxCount_(maxCount) {}
+
     void Clear();
-    void AddLine(std::string line);
+    // Appends the line unless the store is full or memory runs out; the caller reports why.
+    AddResult AddLine(std::string line);
 
     bool GetFirst(std::string& out);
     bool GetNext(std::string& out);
@@ -18,9 +26,12 @@ public:
     bool NextLine(std::string& out);
 
     int GetCount() const { return static_cast<int>(lines_.size()); }
+    int GetMaxCount() const { return maxCount_; }
 
 private:
     std::vector<std::string> lines_;
-    std::size_t cursor_ = 0;
+    static constexpr std::size_t kAfterLast = static_cast<std::size_t>(-1);
+    std::size_t cursor_ = kAfterLast;
     bool rewound_ = true;
+    int maxCount_;
 };

@@ -1,0 +1,45 @@
+#include "command_line_info.h"
+
+#include "text_case.h"
+
+#include <string_view>
+
+void CLecternCommandLineInfo::ParseParam(const std::string& param, bool marked, bool last) {
+    if (marked)
+        ParseOption(param);
+    else if (m_strFileName.empty())
+        m_strFileName = param;
+    if (last && !m_strFileName.empty() && m_nShellCommand == ShellCommand::FileNew)
+        m_nShellCommand = ShellCommand::FileOpen;
+}
+
+// A marked parameter that begins with none of the keywords is no part of the viewer's
+// command line and is ignored.
+void CLecternCommandLineInfo::ParseOption(const std::string& param) {
+    m_strParam = ToUpperAscii(param);
+    const auto begins = [this](std::string_view keyword) {
+        return std::string_view(m_strParam).starts_with(keyword);
+    };
+    if (begins("NOMENU"))
+        m_bShowMenu = false;
+    else if (begins("COLOR="))
+        m_strBackColor = m_strParam.substr(6);
+    else if (begins("TEXT="))
+        m_strTextColor = m_strParam.substr(5);
+    else if (begins("TITLE="))
+        m_strWindowTitle = param.substr(6);
+    else if (begins("WINDOW="))
+        m_strWindowRect = param.substr(7);
+    else if (begins("FONT="))
+        m_strFontName = param.substr(5);
+    else if (begins("ICON=") && param.size() > 5 && (param[5] == '1' || param[5] == '2'))
+        m_nIconChoice = param[5] - '0';
+}
+
+void ParseCommandLine(CLecternCommandLineInfo& info, int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string param = argv[i];
+        const bool marked = !param.empty() && (param[0] == '/' || param[0] == '-');
+        info.ParseParam(marked ? param.substr(1) : param, marked, i == argc - 1);
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A page colour: 24-bit RGB with red in the low byte.
+using ColorRef = std::uint32_t;
+
+constexpr ColorRef RgbColor(int red, int green, int blue) {
+    return static_cast<ColorRef>(red & 0xFF) | static_cast<ColorRef>(green & 0xFF) << 8 |
+           static_cast<ColorRef>(blue & 0xFF) << 16;
+}
+constexpr int RedOf(ColorRef color) {
+    return static_cast<int>(color & 0xFF);
+}
+constexpr int GreenOf(ColorRef color) {
+    return static_cast<int>(color >> 8 & 0xFF);
+}
+constexpr int BlueOf(ColorRef color) {
+    return static_cast<int>(color >> 16 & 0xFF);
+}
+
+// Screen pixels; all four 0 when the command line gives no window.
+struct WindowRect {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+
+    friend bool operator==(const WindowRect&, const WindowRect&) = default;
+};
+
+struct ScreenSize {
+    int width = 640;
+    int height = 451;
+};
+
+// The small window icons a user can choose; 0 keeps the frame's own icon.
+constexpr int kFrameIcon = 128;
+constexpr int kHelpPageIcon = 130;
+constexpr int kNotePadIcon = 131;
+
+// The viewer's options, computed once at start-up from the command line and constant after.
+// The frame takes the menu flag, the window rectangle and the small icon while it is made;
+// the view takes the font face and the two page colours for every document.
+struct LecternOptions {
+    std::string m_strWindowTitle;
+    bool m_bShowMenu = true;
+    ColorRef m_crBackground = RgbColor(255, 255, 226);
+    ColorRef m_crText = RgbColor(0, 0, 0);
+    WindowRect m_rectWindow;
+    std::string m_strFontName = "Courier";
+    int m_nIconChoice = 0;
+    int m_nSmallIcon = 0; // kNotePadIcon, kHelpPageIcon or 0 for none
+};

@@ -1,0 +1,55 @@
+#include "lectern_doc.h"
+
+#include "file_bytes.h"
+#include "open_error.h"
+
+#include <filesystem>
+#include <new>
+
+bool CLecternDoc::OnNewDocument() {
+    // A new document shows no lines: keeping the last file's lines under "Untitled" would
+    // pass them off as a document that is not there.
+    m_lines.Clear();
+    title_ = "Untitled";
+    NotifyOpened();
+    return true;
+}
+
+bool CLecternDoc::OnOpenDocument(const std::string& path) {
+    const FileBytes file = ReadFileBytes(path);
+    if (!file.opened) {
+        report_(OpenErrorMessage(path, file.openError));
+        return false;
+    }
+    bool read = !file.readFailed;
+    if (read) {
+        try {
+            m_lines.Load(file.bytes, report_);
+        } catch (const std::bad_alloc&) {
+            read = false;
+        }
+    }
+    if (!read) {
+        report_("Failed to open document.");
+        OnNewDocument();
+        return false;
+    }
+    title_ = std::filesystem::path(path).filename().string();
+    NotifyOpened();
+    return true;
+}
+
+int CLecternDoc::AddOpenedObserver(std::function<void()> observer) {
+    const int id = nextObserverId_++;
+    observers_.emplace(id, std::move(observer));
+    return id;
+}
+
+void CLecternDoc::RemoveOpenedObserver(int id) {
+    observers_.erase(id);
+}
+
+void CLecternDoc::NotifyOpened() {
+    for (const auto& [id, observer] : observers_)
+        observer();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// The message for a file that could not be opened for reading, by the system's error number;
+// it names the file by its full path.
+std::string OpenErrorMessage(const std::string& path, int error);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "message_sink.h"
+#include "text_line_list.h"
+
+#include <string_view>
+
+// A line store that fills itself from a file's bytes.
+//
+// LF, CR LF and a lone CR each end a line and are not part of it; the last line needs no
+// ending. A NUL ends the visible text of its line: the NUL and the rest of that line up to
+// its line end are dropped. Lines are read whole, however long. Every other byte, tabs and
+// control bytes included, stays in the line unchanged.
+class CTextLineFile : public CTextLineList {
+public:
+    using CTextLineList::CTextLineList;
+
+    // Replaces the lines by those of the bytes. A line the store refuses is reported and
+    // skipped, and reading goes on. Throws std::bad_alloc when a line cannot be assembled.
+    void Load(std::string_view bytes, const MessageSink& report);
+};

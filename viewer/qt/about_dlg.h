@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QDialog>
+
+// "About Lectern": the program's icon, name, version and date, and OK.
+class CAboutDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CAboutDlg(QWidget* parent = nullptr);
+};

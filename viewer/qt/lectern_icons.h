@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QIcon>
+
+// The frame's icon (a window over a page of text), in 32 and 16 pixels. With a small icon
+// chosen (kHelpPageIcon or kNotePadIcon) the 16-pixel image is that one; the large one stays.
+QIcon FrameIcon(int smallIcon = 0);

@@ -1,0 +1,16 @@
+// Lectern: shows a read-me, help or info file, set up by its command line.
+#include "lectern_app.h"
+#include "qt_shell.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Lectern");
+    CLecternApp app(
+        [](const std::string& text) { ShowLecternMessage(text, QApplication::activeWindow()); });
+    CQtLecternShell shell; // the frame goes before the document it shows
+    if (!app.InitInstance(argc, argv, PrimaryScreenSize(), shell))
+        return 1;
+    return QApplication::exec();
+}

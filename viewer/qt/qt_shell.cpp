@@ -1,0 +1,38 @@
+#include "qt_shell.h"
+
+#include "main_frame.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+CQtLecternShell::CQtLecternShell() = default;
+CQtLecternShell::~CQtLecternShell() = default;
+
+void CQtLecternShell::CreateMainFrame(CLecternApp& app) {
+    frame_ = std::make_unique<CMainFrame>(app);
+}
+
+void CQtLecternShell::SetMainWindowTitle(const std::string& title) {
+    frame_->setWindowTitle(QFile::decodeName(QByteArray::fromStdString(title)));
+}
+
+void CQtLecternShell::ShowMainWindow() {
+    frame_->show();
+}
+
+void ShowLecternMessage(const std::string& text, QWidget* parent) {
+    QMessageBox box(QMessageBox::Warning, "Lectern",
+                    QFile::decodeName(QByteArray::fromStdString(text)), QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+ScreenSize PrimaryScreenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return {};
+    const QSize size = screen->geometry().size();
+    return {size.width(), size.height() - 29};
+}
