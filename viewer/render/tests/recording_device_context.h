@@ -1,0 +1,45 @@
+#pragma once
+
+#include "device_context.h"
+
+#include <climits>
+#include <string>
+#include <vector>
+
+// A device context that draws nothing: it records every text run with the font and colour in
+// force, and measures text with fixed metrics so that positions can be worked out by hand.
+class CRecordingDeviceContext : public IDeviceContext {
+public:
+    struct TextRun {
+        int x = 0;
+        int y = 0;
+        std::string text;
+        FontSpec font;
+        ColorRef colour = 0;
+    };
+    struct Fill {
+        RenderRect rect;
+        ColorRef colour = 0;
+    };
+
+    // Each byte is half the font's height wide, one pixel more in bold; a run is the height
+    // plus 3 high (15 for the normal font, unlike the 16 of an empty line).
+    static int CharWidth(const FontSpec& font);
+    static int TextHeight(const FontSpec& font);
+
+    void FillRect(const RenderRect& rect, const SolidBrush& brush) override;
+    void SetBkModeTransparent() override { transparent = true; }
+    void SetTextColor(ColorRef colour) override { textColour = colour; }
+    void SelectFont(const FontSpec& font) override { selectedFont = font; }
+    void TextOut(int x, int y, const std::string& text) override;
+    RenderSize GetTextExtent(const std::string& text) override;
+    RenderRect GetClipBox() override { return clipBox; }
+
+    std::vector<TextRun> runs;
+    std::vector<Fill> fills;
+    int measurements = 0;
+    bool transparent = false;
+    ColorRef textColour = 0;
+    FontSpec selectedFont;
+    RenderRect clipBox{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+};
