@@ -1,0 +1,192 @@
+#include "start_up_fixture.h"
+
+#include <ostream>
+
+namespace {
+
+using Params = std::vector<std::string>;
+
+template <typename Value> struct OptionCase {
+    Params params;
+    Value expected;
+};
+
+template <typename Value> void PrintTo(const OptionCase<Value>& optionCase, std::ostream* out) {
+    for (const std::string& param : optionCase.params)
+        *out << '[' << param << ']';
+}
+
+// Background and text colour as r,g,b of each.
+struct Colors {
+    int back[3];
+    int text[3];
+};
+
+const OptionCase<Colors> kColorCases[] = {
+    {{}, {{255, 255, 226}, {0, 0, 0}}},
+    {{"/COLOR=0,0,128"}, {{0, 0, 128}, {0, 0, 0}}},
+    {{"-color=0,0,128"}, {{0, 0, 128}, {0, 0, 0}}},
+    {{"/COLOR=17"}, {{255, 255, 226}, {0, 0, 0}}},
+    {{"/COLOR=,5,5"}, {{255, 255, 226}, {0, 0, 0}}},
+    {{"/COLOR="}, {{255, 255, 226}, {0, 0, 0}}},
+    {{"/COLOR=10,20"}, {{10, 255, 226}, {0, 0, 0}}},
+    {{"/COLOR=300,-1,0"}, {{44, 255, 0}, {0, 0, 0}}},
+    {{"/COLOR=1,2,3,4"}, {{1, 2, 3}, {0, 0, 0}}},
+    {{"/COLOR= 7, +8,9x"}, {{7, 8, 9}, {0, 0, 0}}},
+    {{"/COLOR=1,2,3", "/COLOR=4,5,6"}, {{4, 5, 6}, {0, 0, 0}}},
+    {{"/TEXT=255,0,0"}, {{255, 255, 226}, {255, 0, 0}}},
+    {{"/TEXT=7"}, {{255, 255, 226}, {0, 0, 0}}},
+    {{"-Text=1,2,3", "/color=4,5,6"}, {{4, 5, 6}, {1, 2, 3}}},
+};
+
+class ColorOptions : public StartUpTest, public testing::WithParamInterface<OptionCase<Colors>> {};
+
+TEST_P(ColorOptions, GiveThePageColors) {
+    ASSERT_TRUE(Start(GetParam().params));
+    const auto& [back, text] = GetParam().expected;
+    EXPECT_EQ(app->m_crBackground, RgbColor(back[0], back[1], back[2]));
+    EXPECT_EQ(app->m_crText, RgbColor(text[0], text[1], text[2]));
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, ColorOptions, testing::ValuesIn(kColorCases));
+
+const OptionCase<const char*> kFontCases[] = {
+    {{}, "Courier"},
+    {{"/FONT=Times New Roman"}, "Courier"},
+    {{"/FONT=courier new"}, "courier new"},
+    {{"/FONT=arial black"}, "arial black"},
+    {{"-font=MyVerdanaSans"}, "MyVerdanaSans"},
+    {{"/FONT="}, "Courier"},
+    {{"/FONT=Arial", "/FONT="}, "Courier"},
+};
+
+class FontOptions : public StartUpTest,
+                    public testing::WithParamInterface<OptionCase<const char*>> {};
+
+TEST_P(FontOptions, GiveTheFontFace) {
+    ASSERT_TRUE(Start(GetParam().params));
+    EXPECT_EQ(app->m_strFontName, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, FontOptions, testing::ValuesIn(kFontCases));
+
+const OptionCase<int> kIconCases[] = {
+    {{}, 0},
+    {{"/ICON=2"}, kHelpPageIcon},
+    {{"/ICON=12"}, kNotePadIcon},
+    {{"/ICON=1", "/ICON=3"}, kNotePadIcon},
+    {{"/ICON=2", "/ICON=0"}, kHelpPageIcon},
+    {{"/ICON=0"}, 0},
+    {{"/ICON="}, 0},
+    {{"-icon=1"}, kNotePadIcon},
+};
+
+class IconOptions : public StartUpTest, public testing::WithParamInterface<OptionCase<int>> {};
+
+TEST_P(IconOptions, ChooseTheSmallIcon) {
+    ASSERT_TRUE(Start(GetParam().params));
+    EXPECT_EQ(app->m_nSmallIcon, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, IconOptions, testing::ValuesIn(kIconCases));
+
+const OptionCase<bool> kMenuCases[] = {
+    {{}, true},
+    {{"/NOMENU"}, false},
+    {{"-nomenu"}, false},
+    {{"/NOMENUS"}, false},
+    {{"//NOMENU"}, true},
+    {{"/XYZ"}, true},
+    {{"/NOMENU", "/MENU"}, false},
+};
+
+class MenuOptions : public StartUpTest, public testing::WithParamInterface<OptionCase<bool>> {};
+
+TEST_P(MenuOptions, ShowOrDropTheMenu) {
+    ASSERT_TRUE(Start(GetParam().params));
+    EXPECT_EQ(app->m_bShowMenu, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, MenuOptions, testing::ValuesIn(kMenuCases));
+
+} // namespace
+
+TEST_F(StartUpTest, WithoutParametersOrDefaultFilesShowsAnEmptyUntitledDocument) {
+    ASSERT_TRUE(Start({}));
+    EXPECT_EQ(app->Document().GetTitle(), "Untitled");
+    EXPECT_EQ(app->m_rectWindow, WindowRect{});
+    EXPECT_EQ(app->m_nIconChoice, 0);
+    EXPECT_TRUE(shell.frameCreated);
+    EXPECT_EQ(shell.title, "");
+    EXPECT_TRUE(shell.shown);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(StartUpTest, WindowOptionPlacesTheWindowOnTheScreen) {
+    ASSERT_TRUE(Start({"/window=-1,-1,400,300"}));
+    EXPECT_EQ(app->m_rectWindow, (WindowRect{624, 439, 1024, 739}));
+}
+
+TEST_F(StartUpTest, QuotedTitleReplacesTheWindowTitle) {
+    ASSERT_TRUE(Start({"/title=My Help"}));
+    EXPECT_EQ(shell.title, "My Help");
+}
+
+TEST_F(StartUpTest, UnquotedTitleEndsAtTheBlankAndTheRestIsTheFile) {
+    folder.Write("Help", "the help\n");
+    ASSERT_TRUE(Start({"/TITLE=My", "Help"}));
+    EXPECT_EQ(shell.title, "My");
+    EXPECT_EQ(app->Document().GetTitle(), "Help");
+}
+
+TEST_F(StartUpTest, FirstOfTwoFilesIsOpened) {
+    folder.Write("a.txt", "a\n");
+    ASSERT_TRUE(Start({"a.txt", "missing.txt"}));
+    EXPECT_EQ(app->Document().GetTitle(), "a.txt");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(StartUpTest, OptionsMayFollowTheFile) {
+    folder.Write("a.txt", "a\n");
+    ASSERT_TRUE(Start({"a.txt", "-NOMENU"}));
+    EXPECT_EQ(app->Document().GetTitle(), "a.txt");
+    EXPECT_FALSE(app->m_bShowMenu);
+}
+
+TEST_F(StartUpTest, UnmarkedNomenuIsAFileName) {
+    EXPECT_FALSE(Start({"NOMENU"}));
+    EXPECT_EQ(messages, Params{(folder.path() / "NOMENU").string() + " was not found."});
+    EXPECT_TRUE(app->m_bShowMenu);
+    EXPECT_FALSE(shell.frameCreated);
+    EXPECT_FALSE(shell.shown);
+}
+
+TEST_F(StartUpTest, NamedFileWinsOverTheDefaultFile) {
+    folder.Write("readme.txt", "default\n");
+    folder.Write("mine.txt", "mine\n");
+    ASSERT_TRUE(Start({"mine.txt"}));
+    EXPECT_EQ(app->Document().GetTitle(), "mine.txt");
+}
+
+TEST_F(StartUpTest, MissingNamedFileEndsStartUpWithoutTryingTheDefaultFile) {
+    folder.Write("readme.txt", "default\n");
+    EXPECT_FALSE(Start({"gone.txt"}));
+    EXPECT_EQ(messages, Params{(folder.path() / "gone.txt").string() + " was not found."});
+    EXPECT_FALSE(shell.frameCreated);
+}
+
+TEST_F(StartUpTest, DefaultFileIsOpenedWhenNoneIsNamed) {
+    folder.Write("help.txt", "help\n");
+    folder.Write("readme.htm", "<HTML>\n");
+    ASSERT_TRUE(Start({"/NOMENU"}));
+    EXPECT_EQ(app->Document().GetTitle(), "help.txt");
+}
+
+TEST_F(StartUpTest, FolderNamedLikeTheDefaultFileIsDenied) {
+    folder.MakeFolder("readme.txt");
+    folder.Write("help.txt", "help\n");
+    EXPECT_FALSE(Start({}));
+    EXPECT_EQ(messages,
+              Params{"Access to " + (folder.path() / "readme.txt").string() + " was denied."});
+    EXPECT_FALSE(shell.shown);
+}

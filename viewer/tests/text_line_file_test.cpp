@@ -1,0 +1,108 @@
+#include "text_line_file.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines LinesOf(const CTextLineFile& constStore) {
+    CTextLineFile store = constStore;
+    Lines lines;
+    std::string line;
+    store.Rewind();
+    while (store.NextLine(line))
+        lines.push_back(line);
+    return lines;
+}
+
+Lines Read(const std::string& bytes) {
+    CTextLineFile store;
+    store.Load(bytes, [](const std::string& text) { FAIL() << "unexpected message " << text; });
+    return LinesOf(store);
+}
+
+std::string Bytes(std::size_t count, char first = 'a') {
+    std::string bytes;
+    for (std::size_t i = 0; i < count; ++i)
+        bytes += static_cast<char>(first + i % 26);
+    return bytes;
+}
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    Lines lines;
+};
+
+const std::string k127 = Bytes(127);
+const std::string k128 = Bytes(128);
+const std::string k300 = Bytes(300);
+const std::string k200WithNul = Bytes(10) + '\0' + Bytes(189, 'A');
+
+const ReadCase kReadCases[] = {
+    {"EmptyFile", "", {}},
+    {"LfEndsLines", "a\nb\n", {"a", "b"}},
+    {"CrLfEndsLines", "a\r\nb\n", {"a", "b"}},
+    {"EmptyLineBetweenLfs", "a\n\n", {"a", ""}},
+    {"LastLineNeedsNoEnding", "abc", {"abc"}},
+    {"CrAtTheEndOfTheFile", "abc\r", {"abc"}},
+    {"LoneCrEndsTheLine", "ab\rXy\n", {"ab", "Xy"}},
+    {"CrCrLfIsTwoLineEnds", "ab\r\r\n", {"ab", ""}},
+    {"FileOfOneCrIsOneEmptyLine", "\r", {""}},
+    {"FileOfOneLfIsOneEmptyLine", "\n", {""}},
+    {"NulEndsTheVisibleText", std::string("ab\0cd\nef\n", 9), {"ab", "ef"}},
+    {"NulAtTheStartLeavesAnEmptyLine", std::string("\0xy\r\nz", 6), {"", "z"}},
+    {"LineWithNulBeyondOnePiece", k200WithNul + "\nnext\n", {Bytes(10), "next"}},
+    {"TabsAndControlBytesStay", "a\tb\x01\x7f\xe9", {"a\tb\x01\x7f\xe9"}},
+    {"Line127BytesThenLoneCr", k127 + "\rXyz\n", {k127, "Xyz"}},
+    {"Line128BytesWithoutEnding", k128, {k128}},
+    {"Line128BytesThenLf", k128 + "\nz", {k128, "z"}},
+    {"Line300Bytes", k300 + "\n", {k300}},
+    {"Line300BytesCrLf", k300 + "\r\n" + k300, {k300, k300}},
+};
+
+void PrintTo(const ReadCase& readCase, std::ostream* out) {
+    *out << readCase.name;
+}
+
+class LineReading : public testing::TestWithParam<ReadCase> {};
+
+} // namespace
+
+TEST_P(LineReading, YieldsTheLinesOfTheBytes) {
+    EXPECT_EQ(Read(GetParam().bytes), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, LineReading, testing::ValuesIn(kReadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextLineFile, LoadingReplacesTheLinesBefore) {
+    CTextLineFile store;
+    const auto ignore = [](const std::string&) {
+    };
+    store.Load("old\nlines\n", ignore);
+    store.Load("new", ignore);
+    EXPECT_EQ(LinesOf(store), Lines{"new"});
+    store.Load("", ignore);
+    EXPECT_EQ(store.GetCount(), 0);
+}
+
+TEST(TextLineFile, FullStoreReportsEveryRefusedLineAndReadsOn) {
+    CTextLineFile store(2);
+    std::vector<std::string> messages;
+    store.Load("a\nb\nc\nd\n", [&](const std::string& text) { messages.push_back(text); });
+    EXPECT_EQ(LinesOf(store), (Lines{"a", "b"}));
+    EXPECT_EQ(messages, (Lines(2, "Maximale Filelaenge (2 Eintraege) erreicht")));
+}
+
+TEST(TextLineFile, FullStoreMessageNamesTheLargestCount) {
+    CTextLineFile store(0);
+    std::string message;
+    store.Load("a", [&](const std::string& text) { message = text; });
+    EXPECT_EQ(message, "Maximale Filelaenge (0 Eintraege) erreicht");
+    EXPECT_EQ(CTextLineFile().GetMaxCount(), 2147483647);
+}
