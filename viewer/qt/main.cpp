@@ -7,6 +7,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Lectern");
+    QApplication::setApplicationVersion("1.3.0.0");
     CLecternApp app(
         [](const std::string& text) { ShowLecternMessage(text, QApplication::activeWindow()); });
     CQtLecternShell shell; // the frame goes before the document it shows

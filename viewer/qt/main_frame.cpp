@@ -27,7 +27,7 @@ CMainFrame::CMainFrame(CLecternApp& app, QWidget* parent) : QMainWindow(parent),
     // Commands live on the frame so their keys work with or without the menu.
     openAction_ =
         AddCommand("&Open...\tCtrl+O", QKeySequence(Qt::CTRL | Qt::Key_O), &CMainFrame::OnFileOpen);
-    newAction_ = AddCommand("New", QKeySequence(Qt::CTRL | Qt::Key_N), &CMainFrame::OnFileNew);
+    AddCommand("New", QKeySequence(Qt::CTRL | Qt::Key_N), &CMainFrame::OnFileNew);
     exitAction_ = AddCommand("E&xit", {}, &CMainFrame::OnAppExit);
     aboutAction_ = AddCommand("&About Lectern...", {}, &CMainFrame::OnAppAbout);
     if (app_.Options().m_bShowMenu)

@@ -28,7 +28,6 @@ private:
 
     CLecternApp& app_;
     QAction* openAction_ = nullptr;
-    QAction* newAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     int observerId_ = 0;
