@@ -2,7 +2,6 @@
 
 #include "lectern_view.h"
 
-QWidget* CreateLecternView(CLecternDoc& document, const LecternOptions& options,
-                           QWidget* parent) {
+QWidget* CreateLecternView(CLecternDoc& document, const LecternOptions& options, QWidget* parent) {
     return new CLecternView(document, options, parent);
 }

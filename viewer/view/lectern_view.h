@@ -27,6 +27,8 @@ public:
     // Sets the renderer up for the document's current lines; the next paint fixes the extent.
     void OnInitialUpdate();
     const ScrollSizes& GetScrollSizes() const { return m_sizes; }
+    // The page may be made as small as its frame wishes; the scroll bars come and go.
+    QSize minimumSizeHint() const override { return {0, 0}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
