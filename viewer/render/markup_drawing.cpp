@@ -18,7 +18,7 @@ constexpr int kGlyphOverhang = 16;
 
 struct TagEffect {
     std::string_view prefix;
-    enum { Font, PageFont, FontColour, PageColour } kind;
+    enum { Font, FontColour, PageColour } kind;
     FontSlot font;
 };
 
@@ -30,12 +30,12 @@ constexpr std::array<TagEffect, 14> kTagTable = {{
     {"<H4>", TagEffect::Font, FontSlot::H4},
     {"<H5>", TagEffect::Font, FontSlot::H5},
     {"<B>", TagEffect::Font, FontSlot::Bold},
-    {"</H1>", TagEffect::PageFont, FontSlot::Normal},
-    {"</H2>", TagEffect::PageFont, FontSlot::Normal},
-    {"</H3>", TagEffect::PageFont, FontSlot::Normal},
-    {"</H4>", TagEffect::PageFont, FontSlot::Normal},
-    {"</H5>", TagEffect::PageFont, FontSlot::Normal},
-    {"</B>", TagEffect::PageFont, FontSlot::Normal},
+    {"</H1>", TagEffect::Font, FontSlot::Normal},
+    {"</H2>", TagEffect::Font, FontSlot::Normal},
+    {"</H3>", TagEffect::Font, FontSlot::Normal},
+    {"</H4>", TagEffect::Font, FontSlot::Normal},
+    {"</H5>", TagEffect::Font, FontSlot::Normal},
+    {"</B>", TagEffect::Font, FontSlot::Normal},
     {"<FONT COLOR=", TagEffect::FontColour, FontSlot::Normal},
     {"</FONT>", TagEffect::PageColour, FontSlot::Normal},
 }};
@@ -168,7 +168,6 @@ void CMarkupRenderer::ApplyTag(const std::string& line, std::string& tag, std::s
             continue;
         switch (effect.kind) {
         case TagEffect::Font:
-        case TagEffect::PageFont:
             SelectFontSlot(effect.font);
             break;
         case TagEffect::FontColour:
