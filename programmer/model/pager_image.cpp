@@ -1,5 +1,7 @@
 #include "pager_image.h"
 
+#include <algorithm>
+
 void clear_image() {
-    pager_image.fill(0);
+    std::fill(pager_image.begin(), pager_image.end() - 1, 0);
 }

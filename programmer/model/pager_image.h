@@ -8,4 +8,18 @@ using PagerImage = std::array<std::uint8_t, 256>;
 
 inline PagerImage pager_image{};
 
+// Scratch room for the characters of one field while it passes between the window and the
+// image; nothing in it means anything beyond that one field.
+inline std::array<char, 20> text_buf{};
+
+// The receiver's RE1 and RE3 values per baud rate: 512 bit/s RE1, RE3, 1200 bit/s RE1, RE3,
+// 2400 bit/s RE1, RE3.
+inline std::array<std::uint8_t, 6> baud_params{3, 9, 31, 31, 31, 31};
+
+// Codes of the Alert_reset entries "DISABLE" and "ADDRESS 1" to "ADDRESS 4"; "ALL" is 0x0F.
+inline constexpr std::array<std::uint8_t, 5> alert_reset_codes{0x00, 0x01, 0x02, 0x04, 0x08};
+// Codes of the Alert_duration entries in their order; the pager takes 31 for 32 seconds.
+inline constexpr std::array<std::uint8_t, 8> alert_duration_codes{1, 2, 3, 4, 8, 16, 31, 64};
+
+// Zeroes bytes 0x00 to 0xFE; the last checksum byte is left, every build rewrites it.
 void clear_image();

@@ -1,0 +1,11 @@
+#include "model_check.h"
+
+#include "application.h"
+#include "image_layout.h"
+
+bool model_check(const PagerImage& image) {
+    if (!image::bit(image[image::display_options], image::model_bit))
+        return true;
+    form::ShowMessage("Model Error, please check...");
+    return false;
+}
