@@ -1,0 +1,72 @@
+#pragma once
+
+#include "interval_timer.h"
+#include "port_io.h"
+#include "program_end.h"
+#include "progress_bar.h"
+#include "sleeper.h"
+
+#include <array>
+#include <cstdint>
+
+namespace pager_link {
+
+using PagerImage = std::array<std::uint8_t, 256>;
+
+// Moves the 256-byte pager image between the PC and the pager's configuration EEPROM over the
+// programming cable on the parallel port at `port_base`. The EEPROM speaks Microwire in 16-bit
+// words with an 8-bit address field; the link drives every line itself, bit by bit, timing each
+// step by busy-waiting on the interval timer.
+//
+// Order of use: timer_init once at start; for each command check_link, then on true
+// read_eeprom or write_eeprom; release_link after a read and after every failed check.
+// Nothing here shows a message or throws; only a stopped timer ends the program.
+class EepromLink {
+public:
+    EepromLink(platform::PortIo& ports, platform::IntervalTimer& timer, platform::Sleeper& sleeper,
+               platform::ProgramEnd& program_end);
+
+    std::uint8_t port_in(int port);
+    void port_out(int port, std::uint8_t value);
+
+    void timer_init();
+    std::uint16_t timer_read();
+    // Busy-waits n microseconds; ends the program when the timer does not run.
+    void delay_us(unsigned n);
+    void delay_100us(unsigned n);
+
+    void clock_pulse();
+    // Start bit and the ten bits of the command word, chip select left high.
+    void send_command(std::uint16_t word);
+    // Starts a READ of word 0 and tells whether an EEPROM with an 8-bit address field answered.
+    bool probe_eeprom();
+
+    // Fills all 256 bytes of the image from the EEPROM, advancing the bar by 1 per byte.
+    void read_eeprom(PagerImage& image, form::TProgressBar& progress);
+    // Writes all 128 words of the image to the EEPROM, advancing the bar by 1 per word.
+    void write_eeprom(const PagerImage& image, form::TProgressBar& progress);
+
+    // Returns the lines to rest: data released (0x0C), clock line idle.
+    void release_link();
+    // Prepares the lines and probes; true when an EEPROM answered.
+    bool check_link();
+
+private:
+    void set_data(std::uint8_t value);
+    void set_control(std::uint8_t value);
+    bool data_out_high();
+    // Puts one bit on DI, lets it settle and clocks it into the EEPROM.
+    void send_bit(bool one);
+    [[noreturn]] void timer_stopped();
+
+    platform::PortIo& ports_;
+    platform::IntervalTimer& timer_;
+    platform::Sleeper& sleeper_;
+    platform::ProgramEnd& program_end_;
+};
+
+// Ticks the interval timer counted down from reading t0 to reading t; a reading equal to t0
+// counts as one whole period.
+unsigned timer_ticks_between(std::uint16_t t0, std::uint16_t t);
+
+} // namespace pager_link

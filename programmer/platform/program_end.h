@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Ends the program at once when it cannot go on safely, after telling the user why.
+class ProgramEnd {
+public:
+    virtual ~ProgramEnd() = default;
+
+    // Does not return.
+    [[noreturn]] virtual void End(const std::string& message) = 0;
+};
+
+// Writes the message to the standard error stream and ends the process with status 1, without
+// running any clean-up that could touch the port again.
+class ExitWithMessage : public ProgramEnd {
+public:
+    static constexpr int exit_status = 1;
+
+    [[noreturn]] void End(const std::string& message) override;
+};
+
+} // namespace platform

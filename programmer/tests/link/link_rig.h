@@ -1,0 +1,59 @@
+#pragma once
+
+#include "eeprom_link.h"
+#include "interval_timer.h"
+#include "microwire_eeprom.h"
+#include "port_base.h"
+#include "progress_bar.h"
+#include "simulated_cable.h"
+#include "virtual_time.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace link_sim {
+
+// Stands in for ending the program: remembers why and unwinds the test instead.
+class RecordingProgramEnd : public platform::ProgramEnd {
+public:
+    struct Ended : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    [[noreturn]] void End(const std::string& message) override {
+        ++calls;
+        this->message = message;
+        throw Ended(message);
+    }
+
+    int calls = 0;
+    std::string message;
+};
+
+// The link on LPT 1 with the simulated cable, all on virtual time. Without a chip the cable
+// has nothing attached.
+struct LinkRig {
+    explicit LinkRig(std::unique_ptr<MicrowireEeprom> eeprom = std::make_unique<MicrowireEeprom>(),
+                     int cable_base = lpt1_base)
+        : chip(std::move(eeprom)), cable(cable_base, clock, chip.get()) {
+        port_base = lpt1_base;
+        link.timer_init();
+        progress.SetMax(1000);
+    }
+
+    VirtualClock clock{250ns};
+    VirtualSleeper sleeper{clock};
+    platform::EmulatedIntervalTimer timer{clock};
+    std::unique_ptr<MicrowireEeprom> chip;
+    SimulatedCable cable;
+    RecordingProgramEnd program_end;
+    pager_link::EepromLink link{cable, timer, sleeper, program_end};
+    form::TProgressBar progress;
+};
+
+inline std::unique_ptr<MicrowireEeprom> no_chip() {
+    return nullptr;
+}
+
+} // namespace link_sim

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+namespace link_sim {
+
+// A serial EEPROM with the Microwire command set in 16-bit organisation, as it sits in the
+// pager: chip select, clock, DI and DO. With chip select high, the first rising clock edge with
+// DI 1 is the start bit; a 2-bit opcode and the address field follow, most significant bit
+// first. It knows READ (a dummy 0 bit, then words in sequence, wrapping at the end), EWEN,
+// EWDS and WRITE (16 data bits; chip select falling starts the self-timed programming cycle,
+// during which every command is ignored). DO is pulled up whenever the chip does not drive it.
+class MicrowireEeprom {
+public:
+    struct Organisation {
+        int address_bits = 8;
+        int words = 128;
+        std::chrono::nanoseconds write_cycle = std::chrono::milliseconds(5);
+    };
+
+    MicrowireEeprom() : MicrowireEeprom(Organisation{}) {}
+    explicit MicrowireEeprom(Organisation organisation);
+
+    // The levels of the three input lines at the given time; edges act on the chip.
+    void SetLines(bool chip_select, bool clock, bool data_in, std::chrono::nanoseconds now);
+    bool DataOut() const;
+
+    std::uint16_t Word(int address) const { return memory_.at(address); }
+    void SetWord(int address, std::uint16_t value) { memory_.at(address) = value; }
+    bool WriteEnabled() const { return write_enabled_; }
+
+private:
+    enum class Phase { Idle, Command, Reading, WriteData, WriteDone, Ignoring };
+
+    void ClockIn(bool data_in, std::chrono::nanoseconds now);
+    void Decode();
+    void ShiftOut();
+    void Deselect(std::chrono::nanoseconds now);
+
+    Organisation organisation_;
+    std::vector<std::uint16_t> memory_;
+    bool write_enabled_ = false;
+    std::chrono::nanoseconds busy_until_{};
+
+    bool chip_select_ = false;
+    bool clock_ = false;
+    Phase phase_ = Phase::Idle;
+    unsigned shift_ = 0;
+    int bits_ = 0;
+    int address_ = 0;
+    int read_bit_ = 0;
+    bool driving_ = false;
+    bool data_out_ = true;
+};
+
+} // namespace link_sim

@@ -1,0 +1,43 @@
+#include "simulated_cable.h"
+
+namespace link_sim {
+
+namespace {
+
+constexpr std::uint8_t floating = 0xFF;
+constexpr std::uint8_t data_out_bit = 0x40;
+
+} // namespace
+
+SimulatedCable::SimulatedCable(int base, platform::MonotonicClock& clock, MicrowireEeprom* chip)
+    : base_(base), clock_(clock), chip_(chip) {}
+
+std::uint8_t SimulatedCable::In(int port) {
+    std::uint8_t value = floating;
+    if (port == base_ + 1) {
+        if (held_status_)
+            value = *held_status_;
+        else if (chip_ && !chip_->DataOut())
+            value = static_cast<std::uint8_t>(floating & ~data_out_bit);
+    }
+    accesses_.push_back({false, port, value, clock_.Now()});
+    return value;
+}
+
+void SimulatedCable::Out(int port, std::uint8_t value) {
+    const auto now = clock_.Now();
+    accesses_.push_back({true, port, value, now});
+    const bool clock_was_high = ClockLineHigh();
+    if (port == base_)
+        data_ = value;
+    else if (port == base_ + 2)
+        control_ = value;
+    else
+        return;
+    if (ClockLineHigh() && !clock_was_high)
+        clock_edges_.push_back(data_);
+    if (chip_)
+        chip_->SetLines((data_ & 0x01) != 0, ClockLineHigh(), (data_ & 0x02) != 0, now);
+}
+
+} // namespace link_sim

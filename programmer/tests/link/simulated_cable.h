@@ -1,0 +1,56 @@
+#pragma once
+
+#include "microwire_eeprom.h"
+#include "monotonic_clock.h"
+#include "port_io.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace link_sim {
+
+// One access to a port, as the cable saw it.
+struct PortAccessRecord {
+    bool write;
+    int port;
+    std::uint8_t value;
+    std::chrono::nanoseconds at;
+};
+
+// The programming cable on the parallel port at `base`, with an EEPROM behind it or with
+// nothing attached. Data register bit 0 is chip select, bit 1 DI; control register bit 0
+// drives the clock through the port's inverted strobe output (register value 0 = clock line
+// high); status bit 6 is DO. Other ports read all ones and ignore writes.
+class SimulatedCable : public platform::PortIo {
+public:
+    // With a null chip the cable has nothing attached: DO floats high.
+    SimulatedCable(int base, platform::MonotonicClock& clock, MicrowireEeprom* chip);
+
+    std::uint8_t In(int port) override;
+    void Out(int port, std::uint8_t value) override;
+
+    // A status line stuck at one value, whatever the chip does.
+    void HoldStatus(std::uint8_t value) { held_status_ = value; }
+
+    std::uint8_t Data() const { return data_; }
+    std::uint8_t Control() const { return control_; }
+    const std::vector<PortAccessRecord>& Accesses() const { return accesses_; }
+    // The data register at each rising edge of the clock line, whether selected or not.
+    const std::vector<std::uint8_t>& ClockEdges() const { return clock_edges_; }
+
+private:
+    bool ClockLineHigh() const { return (control_ & 0x01) == 0; }
+
+    int base_;
+    platform::MonotonicClock& clock_;
+    MicrowireEeprom* chip_;
+    std::optional<std::uint8_t> held_status_;
+    std::uint8_t data_ = 0x00;
+    std::uint8_t control_ = 0x01;
+    std::vector<PortAccessRecord> accesses_;
+    std::vector<std::uint8_t> clock_edges_;
+};
+
+} // namespace link_sim

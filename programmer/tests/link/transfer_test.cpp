@@ -1,0 +1,162 @@
+#include "link_rig.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace link_sim;
+using pager_link::PagerImage;
+using namespace std::chrono_literals;
+
+PagerImage varied_image() {
+    PagerImage image{};
+    for (std::size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    image[0] = 0x80;
+    image[255] = 0x01;
+    return image;
+}
+
+bool di(std::uint8_t data) {
+    return (data & 0x02) != 0;
+}
+
+TEST(Transfer, WrittenImageReadsBackTheSame) {
+    LinkRig rig;
+    const PagerImage written = varied_image();
+
+    ASSERT_TRUE(rig.link.check_link());
+    rig.link.write_eeprom(written, rig.progress);
+    ASSERT_TRUE(rig.link.check_link());
+    PagerImage read{};
+    rig.link.read_eeprom(read, rig.progress);
+    rig.link.release_link();
+
+    EXPECT_EQ(read, written);
+}
+
+TEST(Transfer, EachWordHoldsTwoImageBytesHighByteFirst) {
+    LinkRig rig;
+    const PagerImage written = varied_image();
+    ASSERT_TRUE(rig.link.check_link());
+    rig.link.write_eeprom(written, rig.progress);
+
+    for (int word = 0; word < 128; ++word)
+        ASSERT_EQ(rig.chip->Word(word), (written[2 * word] << 8) | written[2 * word + 1])
+            << "word " << word;
+}
+
+TEST(Transfer, ReadRunsThroughAllWordsFromWordZero) {
+    LinkRig rig;
+    for (int word = 0; word < 128; ++word)
+        rig.chip->SetWord(word, static_cast<std::uint16_t>(0x8001 + word * 0x0102));
+    ASSERT_TRUE(rig.link.check_link());
+    PagerImage read{};
+    rig.link.read_eeprom(read, rig.progress);
+
+    for (int word = 0; word < 128; ++word) {
+        const int expected = 0x8001 + word * 0x0102;
+        ASSERT_EQ(read[2 * word], (expected >> 8) & 0xFF) << "word " << word;
+        ASSERT_EQ(read[2 * word + 1], expected & 0xFF) << "word " << word;
+    }
+}
+
+TEST(Transfer, FirstImageBitFollowsTheWriteOfWordZero) {
+    LinkRig rig;
+    PagerImage image{};
+    image[0] = 0x80;
+    ASSERT_TRUE(rig.link.check_link());
+    const std::size_t probe_clocks = rig.cable.ClockEdges().size();
+    rig.link.write_eeprom(image, rig.progress);
+
+    const auto& edges = rig.cable.ClockEdges();
+    // Write enable (start bit, 00, 11000000), then WRITE word 0 (start bit, 01, 00000000).
+    const std::vector<bool> commands = {1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0,
+                                        1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    const std::size_t first_data = probe_clocks + commands.size();
+    ASSERT_GT(edges.size(), first_data + 8);
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        EXPECT_EQ(di(edges[probe_clocks + i]), commands[i]) << "command clock " << i;
+    EXPECT_TRUE(di(edges[first_data]));
+    for (std::size_t i = first_data + 1; i < first_data + 8; ++i)
+        EXPECT_FALSE(di(edges[i])) << "data clock " << i - first_data;
+    for (std::size_t i = probe_clocks; i < first_data + 8; ++i)
+        EXPECT_TRUE(edges[i] & 0x01) << "chip select at clock " << i;
+}
+
+struct StuckStatusCase {
+    std::uint8_t status;
+    std::uint8_t byte;
+};
+
+class StuckStatus : public testing::TestWithParam<StuckStatusCase> {};
+
+TEST_P(StuckStatus, FillsTheWholeImageWithTheLineLevel) {
+    LinkRig rig(no_chip());
+    rig.cable.HoldStatus(GetParam().status);
+    PagerImage image;
+    image.fill(0x5A);
+
+    rig.link.read_eeprom(image, rig.progress);
+
+    PagerImage expected;
+    expected.fill(GetParam().byte);
+    EXPECT_EQ(image, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StuckStatus,
+                         testing::Values(StuckStatusCase{0xFF, 0xFF}, StuckStatusCase{0x00, 0x00},
+                                         StuckStatusCase{0x40, 0xFF}, StuckStatusCase{0xBF, 0x00}));
+
+TEST(Transfer, ReadStepsTheBarOncePerByteAndWriteOncePerWord) {
+    LinkRig rig;
+    rig.progress.SetStep(10);
+    PagerImage image{};
+    ASSERT_TRUE(rig.link.check_link());
+
+    rig.link.read_eeprom(image, rig.progress);
+    EXPECT_EQ(rig.progress.Position(), 256);
+
+    rig.progress.SetPosition(0);
+    rig.link.write_eeprom(image, rig.progress);
+    EXPECT_EQ(rig.progress.Position(), 128);
+}
+
+TEST(Transfer, StepsTheBarEvenWhileItIsHidden) {
+    LinkRig rig;
+    rig.progress.SetVisible(false);
+    PagerImage image{};
+    rig.link.read_eeprom(image, rig.progress);
+    EXPECT_EQ(rig.progress.Position(), 256);
+}
+
+// Every wait at its nominal length, measured on virtual time: the busy-waits end at the first
+// timer reading past their target, so they run a little long, never short.
+TEST(Transfer, TakesItsFixedWaits) {
+    LinkRig rig;
+    PagerImage image = varied_image();
+    auto measure = [&rig](auto operation) {
+        const auto start = rig.clock.Peek();
+        operation();
+        return rig.clock.Peek() - start;
+    };
+    const auto check = measure([&] { rig.link.check_link(); });
+    const auto write = measure([&] { rig.link.write_eeprom(image, rig.progress); });
+    const auto read = measure([&] { rig.link.read_eeprom(image, rig.progress); });
+    const auto release = measure([&] { rig.link.release_link(); });
+
+    // 300 ms of sleeps, then the probe: start bit, opcode bit, nine loop clocks and two waits.
+    EXPECT_GE(check, 300ms + 2600us);
+    EXPECT_LE(check, 300ms + 2600us * 103 / 100);
+    // EWEN, 128 x (5 ms + WRITE + 16 data bits), EWDS and the last 100 us.
+    EXPECT_GE(write, 1696500us);
+    EXPECT_LE(write, 1696500us * 103 / 100);
+    // The command, 2048 clock pulses and the last 100 us.
+    EXPECT_GE(read, 413100us);
+    EXPECT_LE(read, 413100us * 103 / 100);
+    EXPECT_GE(release, 110ms);
+    EXPECT_LE(release, 110ms + 10us);
+}
+
+} // namespace
