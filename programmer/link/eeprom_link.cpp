@@ -76,8 +76,9 @@ void EepromLink::delay_us(unsigned n) {
     if (timer_read() == t0)
         timer_stopped();
     const double wanted = static_cast<double>(n) * ticks_per_microsecond;
-    while (static_cast<double>(timer_ticks_between(t0, timer_read())) < wanted) {
-    }
+    // Spin: the EEPROM's bit steps are too short for the operating system's sleeps.
+    while (static_cast<double>(timer_ticks_between(t0, timer_read())) < wanted)
+        continue;
 }
 
 void EepromLink::delay_100us(unsigned n) {

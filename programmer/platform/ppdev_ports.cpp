@@ -113,7 +113,8 @@ void PpdevPorts::Close() {
     for (Device& device : devices_) {
         if (device.fd < 0)
             continue;
-        ::ioctl(device.fd, PPRELEASE);
+        if (::ioctl(device.fd, PPRELEASE) != 0)
+            io_error_ = device.path + ": " + ErrorText(errno);
         ::close(device.fd);
         device.fd = -1;
     }
@@ -127,10 +128,10 @@ std::uint8_t PpdevPorts::In(int port) {
 }
 
 void PpdevPorts::Out(int port, std::uint8_t value) {
-    if (Device* device = OpenDeviceAt(port))
-        Access(*device, PPWDATA, value);
-    else if (Device* device = OpenDeviceAt(port - 2))
-        Access(*device, PPWCONTROL, value);
+    if (Device* data_device = OpenDeviceAt(port))
+        Access(*data_device, PPWDATA, value);
+    else if (Device* control_device = OpenDeviceAt(port - 2))
+        Access(*control_device, PPWCONTROL, value);
 }
 
 PpdevPorts::Device* PpdevPorts::OpenDeviceAt(int base) {
