@@ -47,6 +47,22 @@ TEST(Transfer, EachWordHoldsTwoImageBytesHighByteFirst) {
             << "word " << word;
 }
 
+// Nothing polls the EEPROM: each word gets the 5 ms before the next WRITE and no more, so a
+// chip that needs longer ignores the WRITE that follows each word it programs.
+TEST(Transfer, ChipSlowerThanTheWriteWaitLosesEveryOtherWord) {
+    LinkRig rig(std::make_unique<MicrowireEeprom>(
+        MicrowireEeprom::Organisation{.write_cycle = std::chrono::milliseconds(6)}));
+    const PagerImage written = varied_image();
+    ASSERT_TRUE(rig.link.check_link());
+    rig.link.write_eeprom(written, rig.progress);
+
+    for (int word = 0; word < 128; ++word) {
+        const int expected =
+            word % 2 == 0 ? (written[2 * word] << 8) | written[2 * word + 1] : 0xFFFF;
+        ASSERT_EQ(rig.chip->Word(word), expected) << "word " << word;
+    }
+}
+
 TEST(Transfer, ReadRunsThroughAllWordsFromWordZero) {
     LinkRig rig;
     for (int word = 0; word < 128; ++word)
