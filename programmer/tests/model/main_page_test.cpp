@@ -63,8 +63,9 @@ TEST_F(StartUp, ShowsTheCustomerWindowWithItsStartUpStates) {
         EXPECT_TRUE(tab->TabVisible()) << tab->Caption;
 }
 
-TEST_F(StartUp, ClearsThePagerImage) {
-    EXPECT_TRUE(std::all_of(pager_image.begin(), pager_image.end(), [](auto b) { return b == 0; }));
+TEST_F(StartUp, ClearsThePagerImageUpToTheLastChecksumByte) {
+    EXPECT_TRUE(
+        std::all_of(pager_image.begin(), pager_image.end() - 1, [](auto b) { return b == 0; }));
 }
 
 TEST_F(StartUp, OpensOnTheFourDefaultAddressesInFrameZero) {
