@@ -9,6 +9,8 @@
 namespace {
 
 constexpr double band_switch_mhz = 175;
+// The lowest frequency the image's ddd.ddddd form holds.
+constexpr double lowest_field_mhz = 100;
 // The divider counts that the PLL chips take.
 constexpr double lowest_count = 1056;
 constexpr double sm5170_highest_count = 131071;
@@ -18,45 +20,53 @@ bool is_r1(const form::TComboBox& firmware) {
     return firmware.ItemIndex() == 0;
 }
 
+// The list belongs to the side of 175 MHz recorded in high_band_steps; only crossing that line
+// rebuilds it.
+void keep_step_list_on_side(TMain_Page& page, double mhz) {
+    const int high_band = mhz > band_switch_mhz ? 1 : 0;
+    if (high_band == high_band_steps)
+        return;
+    build_step_list(page.Frequency_step, is_r1(page.FirmwareVer), high_band == 1);
+    step_table_offset = is_r1(page.FirmwareVer) ? 2 : 0;
+    high_band_steps = high_band;
+}
+
+void warn(TMain_Page& page, const char* line) {
+    page.Log(line);
+    form::Beep();
+}
+
+// At most one of the counter warnings applies.
+void warn_about_divider(TMain_Page& page, double count) {
+    const int chip = pll_chip_code(page);
+    if (count < lowest_count)
+        warn(page, "Frequency counter overflow, pager can't work in this lower frequency");
+    else if (count > sm5170_highest_count && chip == 1)
+        warn(page, "Frequency counter overflow in 5170 PLL, pager can't work in this higher "
+                   "frequency range");
+    else if (count > ks8809_highest_count && (chip == 0 || chip == 2))
+        warn(page, "Frequency counter overflow in KS8809/RX8308 PLL, please use SM5170");
+}
+
+// The image holds the frequency as ddd.ddddd, so a channel outside 100 to 1000 MHz is moved to
+// the nearest end of that range, on the side of the entered frequency, with a warning.
+long long channel_kept_in_field(TMain_Page& page, long long channel, double mhz, float step) {
+    const ChannelRange range = field_channel_range(step);
+    if (channel >= range.lowest && channel <= range.highest)
+        return channel;
+    warn(page, "Frequency range out, should be within 100.00000-999.99999 MHz");
+    return mhz < lowest_field_mhz ? range.lowest : range.highest;
+}
+
 } // namespace
 
 void TMain_Page::FrequencyExit() {
-    const double entered = frequency_mhz(Frequency.Text());
-    if (entered > band_switch_mhz && high_band_steps == 0) {
-        build_step_list(Frequency_step, is_r1(FirmwareVer), true);
-        step_table_offset = is_r1(FirmwareVer) ? 2 : 0;
-        high_band_steps = 1;
-    } else if (entered <= band_switch_mhz && high_band_steps == 1) {
-        build_step_list(Frequency_step, is_r1(FirmwareVer), false);
-        step_table_offset = is_r1(FirmwareVer) ? 2 : 0;
-        high_band_steps = 0;
-    }
-
+    keep_step_list_on_side(*this, frequency_mhz(Frequency.Text()));
     const double mhz = frequency_mhz(Frequency.Text());
-    const std::uint32_t offset = offset_hz(mhz);
     const float step = channel_step_table[4 * high_band_steps + step_code(Frequency_step)];
-    const double count = static_cast<double>(static_cast<long double>(offset) / step);
-    const int chip = pll_chip_code(*this);
-    if (count < lowest_count) {
-        Log("Frequency counter overflow, pager can't work in this lower frequency");
-        form::Beep();
-    } else if (count > sm5170_highest_count && chip == 1) {
-        Log("Frequency counter overflow in 5170 PLL, pager can't work in this higher frequency "
-            "range");
-        form::Beep();
-    } else if (count > ks8809_highest_count && (chip == 0 || chip == 2)) {
-        Log("Frequency counter overflow in KS8809/RX8308 PLL, please use SM5170");
-        form::Beep();
-    }
-
-    // The image holds the frequency as ddd.ddddd, so the channel is kept where that form fits.
-    long long channel = round_channel(count);
-    const ChannelRange range = field_channel_range(step);
-    if (channel < range.lowest || channel > range.highest) {
-        channel = mhz < 100 ? range.lowest : range.highest;
-        Log("Frequency range out, should be within 100.00000-999.99999 MHz");
-        form::Beep();
-    }
+    const double count = static_cast<double>(static_cast<long double>(offset_hz(mhz)) / step);
+    warn_about_divider(*this, count);
+    const long long channel = channel_kept_in_field(*this, round_channel(count), mhz, step);
     Frequency.SetText(frequency_text(channel_frequency(step, channel)));
 }
 
