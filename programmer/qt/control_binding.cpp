@@ -1,0 +1,26 @@
+#include "control_binding.h"
+
+#include "font_mapping.h"
+
+#include <QSignalBlocker>
+
+ControlBinding::ControlBinding(form::TControl& control, QWidget& widget)
+    : control_(control), widget_(widget) {
+    control_.SetViewHook([this] { Refresh(); });
+}
+
+ControlBinding::~ControlBinding() {
+    control_.SetViewHook(nullptr);
+}
+
+void ControlBinding::Refresh() {
+    const QSignalBlocker blocker(&widget_);
+    widget_.setEnabled(control_.Enabled());
+    if (ShowsOwnVisibility())
+        widget_.setVisible(control_.Visible());
+    widget_.setToolTip(control_.ShowHint ? QString::fromLatin1(control_.Hint) : QString());
+    const QFont font = ToQFont(control_.Font);
+    if (widget_.font() != font)
+        widget_.setFont(font);
+    RefreshKind();
+}

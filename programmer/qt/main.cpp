@@ -1,0 +1,47 @@
+// The program entry of z4_prog: the settings window and the progress window, then the
+// message loop. Anything that escapes start-up or the loop is shown in the exception box; the
+// program always ends with status 0.
+#include "application.h"
+#include "exception.h"
+#include "main_page.h"
+#include "main_window.h"
+#include "parallel_port_link.h"
+#include "port_access.h"
+#include "qt_ui_services.h"
+#include "state_form.h"
+#include "state_window.h"
+
+#include <QApplication>
+
+namespace {
+
+// Runs the two windows over the given port access until the main window closes.
+void RunProgrammer(QApplication& application, PortAccess& ports,
+                   const TMain_Page::TimerInit& timer_init) {
+    TMain_Page main_page(ports, timer_init);
+    Main_Page = &main_page;
+    MainWindow main_window(main_page);
+    TState_Form state_form;
+    State_Form = &state_form;
+    StateWindow state_window(state_form, &main_window);
+    main_page.Show();
+    application.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QtUiServices desktop;
+    form::Application().Title = "z4_prog";
+    form::Application().SetServices(&desktop);
+    try {
+        const auto cable = pager_link::make_parallel_port_link();
+        RunProgrammer(application, cable->port_access(), [&cable] { cable->link().timer_init(); });
+    } catch (const std::exception& error) {
+        form::Application().HandleException(error);
+    } catch (...) {
+        form::Application().HandleException(form::Exception(""));
+    }
+    return 0;
+}

@@ -1,0 +1,71 @@
+// Page 2: the canned messages. The switch and the command mark at the top; the four
+// tone-only messages on the left and the twenty normal messages, in two columns, on the right.
+#include "layout_helpers.h"
+#include "page_layouts.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+QGroupBox* ToneOnlyGroup(TMain_Page& p, Skin& skin, QWidget* parent) {
+    QGroupBox* group = skin.Group(p.GroupBox_T_only, parent);
+    auto* grid = new QGridLayout(group);
+    FormGrid rows(group, grid);
+    const std::pair<const char*, form::TEdit*> messages[] = {
+        {"A", &p.T_only_msg1}, {"B", &p.T_only_msg2}, {"C", &p.T_only_msg3}, {"D", &p.T_only_msg4}};
+    for (auto [label, edit] : messages) {
+        QLineEdit* line = skin.Edit(*edit, group);
+        FitToCharacters(line, 12);
+        rows.Row(label, line);
+    }
+    grid->setRowStretch(grid->rowCount(), 1);
+    return group;
+}
+
+QGroupBox* NormalGroup(TMain_Page& p, Skin& skin, QWidget* parent) {
+    QGroupBox* group = skin.Group(p.GroupBox_Normal, parent);
+    auto* grid = new QGridLayout(group);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    form::TEdit* messages[] = {
+        &p.N_canned_msg1,  &p.N_canned_msg2,  &p.N_canned_msg3,  &p.N_canned_msg4,
+        &p.N_canned_msg5,  &p.N_canned_msg6,  &p.N_canned_msg7,  &p.N_canned_msg8,
+        &p.N_canned_msg9,  &p.N_canned_msg10, &p.N_canned_msg11, &p.N_canned_msg12,
+        &p.N_canned_msg13, &p.N_canned_msg14, &p.N_canned_msg15, &p.N_canned_msg16,
+        &p.N_canned_msg17, &p.N_canned_msg18, &p.N_canned_msg19, &p.N_canned_msg20};
+    // Messages 0 to 9 down the left column, 10 to 19 down the right one.
+    for (int i = 0; i < 20; ++i) {
+        const int row = i % 10;
+        const int column = (i / 10) * 3;
+        auto* number = new QLabel(QString::number(i), group);
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(number, row, column);
+        QLineEdit* line = skin.Edit(*messages[i], group);
+        FitToCharacters(line, 6);
+        grid->addWidget(line, row, column + 1);
+    }
+    grid->setColumnMinimumWidth(2, 12);
+    return group;
+}
+
+} // namespace
+
+void LayOutPageTwo(TMain_Page& p, Skin& skin, QWidget& sheet) {
+    auto* page = new QVBoxLayout(&sheet);
+    page->setContentsMargins(6, 6, 6, 6);
+    QGroupBox* canned = skin.Group(p.CannedMsg, &sheet);
+    page->addWidget(canned);
+
+    auto* inside = new QVBoxLayout(canned);
+    inside->setSpacing(8);
+    inside->addLayout(Side({skin.Check(p.CanMsg_checkbox, canned)}));
+    inside->addLayout(Side(
+        {PlainLabel("Normal CannedMsg command", canned), skin.Combo(p.CannedMsg_command, canned)}));
+    auto* groups = new QHBoxLayout;
+    groups->setSpacing(12);
+    groups->addWidget(ToneOnlyGroup(p, skin, canned), 0, Qt::AlignTop);
+    groups->addWidget(NormalGroup(p, skin, canned), 0, Qt::AlignTop);
+    groups->addStretch();
+    inside->addLayout(groups);
+    inside->addStretch();
+}
