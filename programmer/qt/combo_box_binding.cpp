@@ -28,6 +28,9 @@ void ComboBoxBinding::RefreshKind() {
 }
 
 bool ComboBoxBinding::eventFilter(QObject* watched, QEvent* event) {
+    // The wheel turns through the entries of the focused box only, as a user choice.
+    if (event->type() == QEvent::Wheel)
+        return watched == &box_ && !box_.hasFocus();
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto& key = *static_cast<QKeyEvent*>(event);

@@ -151,6 +151,8 @@ MainWindow::MainWindow(TMain_Page& page)
 }
 
 MainWindow::~MainWindow() {
+    // The widgets go after the bindings; their last focus moves must not reach them.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     page_.SetViewHook(nullptr);
 }
 

@@ -231,3 +231,25 @@ TEST_F(MainWindowTest, PerBaudFieldsAreHiddenAndDisabledFieldsGreyed) {
                                 static_cast<form::TControl*>(&page->FirmwareVer)})
         EXPECT_FALSE(window->WidgetFor(*off)->isEnabled()) << off->Name;
 }
+
+TEST_F(MainWindowTest, WheelTurnsOnlyTheFocusedComboBoxAsAUserChoice) {
+    int changes = 0;
+    page->Alert_type.OnChange = [&changes] {
+        ++changes;
+    };
+    auto* type = Shown<QComboBox>(page->Alert_type);
+    const auto turn = [type] {
+        QWheelEvent wheel(QPointF(5, 5), type->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
+                          Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(type, &wheel);
+    };
+    turn();
+    EXPECT_EQ(page->Alert_type.ItemIndex(), 0);
+    EXPECT_EQ(changes, 0);
+
+    Focus(page->Alert_type);
+    turn();
+    EXPECT_EQ(page->Alert_type.ItemIndex(), 1);
+    EXPECT_EQ(type->currentIndex(), 1);
+    EXPECT_EQ(changes, 1);
+}
