@@ -10,7 +10,7 @@ TypedKey ClassifyTypedKey(const QKeyEvent& event) {
         return {form::backspace_key};
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
         return {'\r'};
-    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return {};
     const QString text = event.text();
     if (text.size() != 1 || text[0].unicode() < 0x20 || text[0].unicode() == 0x7F)
