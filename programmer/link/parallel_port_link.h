@@ -12,11 +12,11 @@
 namespace pager_link {
 
 // The EEPROM link wired to the machine: the parallel ports through ppdev, the interval timer
-// rebuilt from the monotonic clock, real sleeps, and a stopped timer ending the program with a
-// message on the standard error stream and status 1.
+// rebuilt from the monotonic clock, real sleeps, and a stopped timer ending the program through
+// the given end (which tells the user why).
 class ParallelPortLink {
 public:
-    ParallelPortLink() = default;
+    explicit ParallelPortLink(platform::ProgramEnd& program_end) : program_end_(program_end) {}
     ParallelPortLink(const ParallelPortLink&) = delete;
     ParallelPortLink& operator=(const ParallelPortLink&) = delete;
 
@@ -29,10 +29,10 @@ private:
     platform::SteadyClock clock_;
     platform::EmulatedIntervalTimer timer_{clock_};
     platform::ThreadSleeper sleeper_;
-    platform::ExitWithMessage program_end_;
+    platform::ProgramEnd& program_end_;
     EepromLink link_{ports_, timer_, sleeper_, program_end_};
 };
 
-std::unique_ptr<ParallelPortLink> make_parallel_port_link();
+std::unique_ptr<ParallelPortLink> make_parallel_port_link(platform::ProgramEnd& program_end);
 
 } // namespace pager_link

@@ -1,6 +1,6 @@
 // The program entry of z4_prog: the settings window and the progress window, then the
-// message loop. Anything that escapes start-up or the loop is shown in the exception box; the
-// program always ends with status 0.
+// message loop. Anything that escapes start-up or the loop is shown in the exception box and
+// the program ends with status 0; only a stopped cable timer ends it with a failure status.
 #include "application.h"
 #include "exception.h"
 #include "main_page.h"
@@ -10,6 +10,7 @@
 #include "qt_ui_services.h"
 #include "state_form.h"
 #include "state_window.h"
+#include "stop_with_message_box.h"
 
 #include <QApplication>
 
@@ -35,8 +36,9 @@ int main(int argc, char** argv) {
     QtUiServices desktop;
     form::Application().Title = "z4_prog";
     form::Application().SetServices(&desktop);
+    StopWithMessageBox stop;
     try {
-        const auto cable = pager_link::make_parallel_port_link();
+        const auto cable = pager_link::make_parallel_port_link(stop);
         RunProgrammer(application, cable->port_access(), [&cable] { cable->link().timer_init(); });
     } catch (const std::exception& error) {
         form::Application().HandleException(error);
