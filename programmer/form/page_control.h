@@ -30,6 +30,10 @@ public:
     TTabSheet* ActivePage() const { return active_; }
     void SetActivePage(TTabSheet* page);
 
+    // The user picks another page. The field focused on the page shown is left first; if its
+    // exit takes the focus back, the page stays and false is returned.
+    bool UserSelectPage(TTabSheet* page);
+
 private:
     std::vector<TTabSheet*> pages_;
     TTabSheet* active_ = nullptr;

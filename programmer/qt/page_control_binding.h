@@ -5,6 +5,10 @@
 
 #include <QTabBar>
 #include <QTabWidget>
+#include <functional>
+
+// Asked before the user's click or key shows another page; false keeps the page on show.
+using PageSwitchCheck = std::function<bool(int index)>;
 
 // Tabs standing on the left edge of the pages, each a fixed length along that edge.
 class SideTabBar : public QTabBar {
@@ -13,20 +17,32 @@ public:
 
     using QTabBar::QTabBar;
 
+    PageSwitchCheck may_switch_to;
+
 protected:
     QSize tabSizeHint(int index) const override;
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 class SideTabWidget : public QTabWidget {
 public:
     explicit SideTabWidget(QWidget* parent);
+
+    void SetPageSwitchCheck(PageSwitchCheck check);
+
+protected:
+    // Ctrl+Tab and its kin switch pages from inside a field.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    SideTabBar* side_tabs_;
 };
 
 // The page control: which page is shown. The user's switching of pages is told to the model,
 // so that it knows which fields can take the focus.
 class PageControlBinding : public ControlBinding {
 public:
-    PageControlBinding(form::TPageControl& pages, QTabWidget& tabs);
+    PageControlBinding(form::TPageControl& pages, SideTabWidget& tabs);
 
     // Tells the model the page the user has switched to, if it does not know it yet.
     void TakeUserPage();

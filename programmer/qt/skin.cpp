@@ -76,7 +76,7 @@ QWidget* Skin::Page(form::TTabSheet& sheet, QTabWidget& tabs) {
 }
 
 void Skin::PagesComplete() {
-    auto* tabs = static_cast<QTabWidget*>(widgets_.at(page_control_));
+    auto* tabs = static_cast<SideTabWidget*>(widgets_.at(page_control_));
     auto binding = std::make_unique<PageControlBinding>(*page_control_, *tabs);
     pages_ = binding.get();
     binding->Refresh();

@@ -183,7 +183,9 @@ TEST_F(FormEvents, LeavingAControlRunsItsExitAndAnExitMayKeepTheFocus) {
         ++exits;
         edit.SetFocus();
     };
-    box.OnExit = [&] { ADD_FAILURE() << "the box that never got the focus ran its exit"; };
+    box.OnExit = [&] {
+        ADD_FAILURE() << "the box that never got the focus ran its exit";
+    };
     window.FocusChanged(&edit);
     window.FocusChanged(&box);
     EXPECT_EQ(exits, 1);
@@ -202,3 +204,18 @@ TEST_F(FormEvents, AnExitThatFocusesAHiddenFieldShowsTheError) {
 }
 
 } // namespace
+
+TEST_F(FormEvents, APageSwitchWaitsForTheFocusedFieldToLetGo) {
+    window.FocusChanged(&edit);
+    edit.OnExit = [&] {
+        edit.SetFocus();
+    };
+    EXPECT_FALSE(pages.UserSelectPage(&second));
+    EXPECT_EQ(pages.ActivePage(), &first);
+    EXPECT_EQ(window.ActiveControl(), &edit);
+
+    edit.OnExit = nullptr;
+    EXPECT_TRUE(pages.UserSelectPage(&second));
+    EXPECT_EQ(pages.ActivePage(), &second);
+    EXPECT_TRUE(ui.exceptions.empty());
+}

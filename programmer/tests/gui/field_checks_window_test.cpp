@@ -95,6 +95,27 @@ TEST_F(FieldChecksWindow, TabOutOfAnAddressFillsItAndARefusalKeepsTheFocus) {
     EXPECT_EQ(ui.beeps, 1);
 }
 
+TEST_F(FieldChecksWindow, AnAddressEqualToAnotherKeepsItsPageWhenAnotherTabIsClicked) {
+    QLineEdit* address = TypeOver(page->sc_address2, "2004000");
+    ClickTab(1);
+    EXPECT_EQ(window->Pages()->currentIndex(), 0);
+    EXPECT_EQ(page->PageControl1.ActivePage(), &page->TabSheet1);
+    EXPECT_EQ(QApplication::focusWidget(), address);
+    QTest::keyClick(address, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(window->Pages()->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), address);
+    EXPECT_TRUE(ui.exceptions.empty());
+
+    address->selectAll();
+    QTest::keyClicks(address, "2004040");
+    QTest::keyClick(address, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(window->Pages()->currentIndex(), 1);
+    EXPECT_EQ(page->PageControl1.ActivePage(), &page->TabSheet2);
+    ClickTab(2);
+    EXPECT_EQ(window->Pages()->currentIndex(), 2);
+    EXPECT_EQ(page->PageControl1.ActivePage(), &page->TabSheet3);
+}
+
 TEST_F(FieldChecksWindow, TabOutOfTheSerialNumberFillsItWithZeros) {
     QLineEdit* serial = TypeOver(page->Serial_no, "123456");
     QTest::keyClick(serial, Qt::Key_Tab);
