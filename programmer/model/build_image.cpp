@@ -165,13 +165,8 @@ void store_messages(TMain_Page& w) {
     for (int i = 0; i < 3; ++i)
         text_to_codes(&pager_image[tone_only_messages_2_to_4 + tone_only_message_length * i],
                       tone_only_message_length, *tone_only[i]);
-    const form::TEdit* normal[] = {
-        &w.N_canned_msg1,  &w.N_canned_msg2,  &w.N_canned_msg3,  &w.N_canned_msg4,
-        &w.N_canned_msg5,  &w.N_canned_msg6,  &w.N_canned_msg7,  &w.N_canned_msg8,
-        &w.N_canned_msg9,  &w.N_canned_msg10, &w.N_canned_msg11, &w.N_canned_msg12,
-        &w.N_canned_msg13, &w.N_canned_msg14, &w.N_canned_msg15, &w.N_canned_msg16,
-        &w.N_canned_msg17, &w.N_canned_msg18, &w.N_canned_msg19, &w.N_canned_msg20};
-    for (int i = 0; i < 20; ++i)
+    const auto normal = w.NormalCannedMessages();
+    for (std::size_t i = 0; i < normal.size(); ++i)
         text_to_codes(&pager_image[normal_messages + normal_message_length * i],
                       normal_message_length, *normal[i]);
     text_to_codes(&pager_image[hello_message], hello_message_length, w.Hello_msg);

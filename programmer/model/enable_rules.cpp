@@ -30,13 +30,12 @@ void TMain_Page::sc_addractv4Click() {
 }
 
 void TMain_Page::CanMsg_checkboxClick() {
-    SetAllEnabled(
-        {&N_canned_msg1,     &N_canned_msg2,  &N_canned_msg3,  &N_canned_msg4,  &N_canned_msg5,
-         &N_canned_msg6,     &N_canned_msg7,  &N_canned_msg8,  &N_canned_msg9,  &N_canned_msg10,
-         &N_canned_msg11,    &N_canned_msg12, &N_canned_msg13, &N_canned_msg14, &N_canned_msg15,
-         &N_canned_msg16,    &N_canned_msg17, &N_canned_msg18, &N_canned_msg19, &N_canned_msg20,
-         &CannedMsg_command, &T_only_msg1,    &T_only_msg2,    &T_only_msg3,    &T_only_msg4},
-        CanMsg_checkbox.Checked());
+    const bool enabled = CanMsg_checkbox.Checked();
+    for (TEdit* message : NormalCannedMessages())
+        message->SetEnabled(enabled);
+    CannedMsg_command.SetEnabled(enabled);
+    for (TEdit* message : ToneOnlyMessages())
+        message->SetEnabled(enabled);
 }
 
 void TMain_Page::Date_time_disp_checkboxClick() {

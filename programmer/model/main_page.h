@@ -11,6 +11,7 @@
 #include "radio_group.h"
 #include "static_controls.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -177,6 +178,13 @@ public:
     void ReadFromPager1Click();
     void Open1Click();
     void Save1Click();
+
+    // The order in which Tab walks the window: the page control, each page's fields, the log.
+    std::vector<form::TControl*> TabOrder();
+    // The twenty normal canned messages, "0" to "19" on the pager.
+    std::array<TEdit*, 20> NormalCannedMessages();
+    // The four tone-only canned messages, A to D.
+    std::array<TEdit*, 4> ToneOnlyMessages();
 
     // Appends one line to the log at the foot of the window.
     void Log(const std::string& line) { Memo1.Append(line); }

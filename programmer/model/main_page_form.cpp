@@ -356,11 +356,7 @@ void TMain_Page::CreateCannedMessagePage() {
 
     Place(GroupBox_Normal, CannedMsg, "GroupBox_Normal");
     GroupBox_Normal.Caption = "Normal Canned Message";
-    TEdit* messages[] = {&N_canned_msg1,  &N_canned_msg2,  &N_canned_msg3,  &N_canned_msg4,
-                         &N_canned_msg5,  &N_canned_msg6,  &N_canned_msg7,  &N_canned_msg8,
-                         &N_canned_msg9,  &N_canned_msg10, &N_canned_msg11, &N_canned_msg12,
-                         &N_canned_msg13, &N_canned_msg14, &N_canned_msg15, &N_canned_msg16,
-                         &N_canned_msg17, &N_canned_msg18, &N_canned_msg19, &N_canned_msg20};
+    const auto messages = NormalCannedMessages();
     const char* defaults[] = {"PLEASE", "CALL  ", "ME    ", "YOU",  "IN",    "AT",    "OFFICE",
                               "MEET",   "HOME",   "TO",     "GO",   "WHY",   "WHERE", "WHAT",
                               "WHO",    "HOW",    "TIME",   "DATE", "HAPPY", "SCHOOL"};

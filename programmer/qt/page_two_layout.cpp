@@ -27,12 +27,7 @@ QGroupBox* NormalGroup(TMain_Page& p, Skin& skin, QWidget* parent) {
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
-    form::TEdit* messages[] = {
-        &p.N_canned_msg1,  &p.N_canned_msg2,  &p.N_canned_msg3,  &p.N_canned_msg4,
-        &p.N_canned_msg5,  &p.N_canned_msg6,  &p.N_canned_msg7,  &p.N_canned_msg8,
-        &p.N_canned_msg9,  &p.N_canned_msg10, &p.N_canned_msg11, &p.N_canned_msg12,
-        &p.N_canned_msg13, &p.N_canned_msg14, &p.N_canned_msg15, &p.N_canned_msg16,
-        &p.N_canned_msg17, &p.N_canned_msg18, &p.N_canned_msg19, &p.N_canned_msg20};
+    const auto messages = p.NormalCannedMessages();
     // Messages 0 to 9 down the left column, 10 to 19 down the right one.
     for (int i = 0; i < 20; ++i) {
         const int row = i % 10;
