@@ -20,8 +20,13 @@ void EmulatedIntervalTimer::Start() {
 std::uint16_t EmulatedIntervalTimer::Read() {
     if (!started_)
         return 0;
+    // The same tick, or one a whole number of periods later when this thread was held up that
+    // long, would read as the last value: wait for the next tick.
+    const auto reads_as_last = [this](std::uint64_t ticks) {
+        return last_ticks_ != no_reading && (ticks - last_ticks_) % 0x10000 == 0;
+    };
     std::uint64_t ticks = TicksSinceStart();
-    for (int tries = 0; ticks == last_ticks_ && tries < clock_patience; ++tries)
+    for (int tries = 0; reads_as_last(ticks) && tries < clock_patience; ++tries)
         ticks = TicksSinceStart();
     last_ticks_ = ticks;
     // The reload value 0 counts as 65536: the counter reads 0 at the start, then 65535, ...

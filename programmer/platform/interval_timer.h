@@ -21,7 +21,8 @@ public:
 // reprogramming the system timer under a modern operating system is unsafe.
 //
 // On the real chip a reading costs three slow port accesses, more than one tick, so two
-// readings of a running counter always differ. A reading here waits for the next tick instead.
+// readings of a running counter always differ. A reading here waits for the next tick instead,
+// also when the last reading lies a whole number of periods back.
 // A counter that was never started, or a clock that stands still, reads the same value twice:
 // the timer does not run.
 class EmulatedIntervalTimer : public IntervalTimer {

@@ -43,6 +43,22 @@ TEST(EmulatedTimer, RunningCounterNeverReadsTheSameValueTwice) {
     }
 }
 
+// Held up for whole periods between two readings (its thread was not run meanwhile), the
+// counter must still read differently, or the busy-wait would take it for a stopped timer.
+TEST(EmulatedTimer, ReadingWholePeriodsLaterStillDiffers) {
+    constexpr std::chrono::nanoseconds period{54'925'416}; // 65536 ticks of 838.1 ns
+    for (const int periods : {1, 2}) {
+        for (auto gap = periods * period - 2us; gap <= periods * period + 2us; gap += 10ns) {
+            VirtualClock clock(80ns);
+            EmulatedIntervalTimer timer(clock);
+            timer.Start();
+            const std::uint16_t before = timer.Read();
+            clock.Advance(gap);
+            ASSERT_NE(timer.Read(), before) << "held up " << gap.count() << " ns";
+        }
+    }
+}
+
 TEST(EmulatedTimer, TimerNeverStartedDoesNotRun) {
     VirtualClock clock;
     EmulatedIntervalTimer timer(clock);
