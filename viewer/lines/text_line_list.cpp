@@ -26,6 +26,8 @@ bool CTextLineList::GetFirst(std::string& out) {
 
 bool CTextLineList::GetNext(std::string& out) {
     if (cursor_ >= lines_.size()) {
+        // A pass that found no line stays ended, also when lines are added later.
+        cursor_ = kAfterLast;
         out.clear();
         return false;
     }

@@ -68,6 +68,15 @@ TEST(TextLineList, LineAddedAfterTheEndOfAPassIsNotReturnedByIt) {
     EXPECT_EQ(store.GetCount(), 2);
 }
 
+TEST(TextLineList, LineAddedAfterAPassOverAnEmptyStoreIsNotReturnedByIt) {
+    CTextLineList store;
+    std::string line;
+    EXPECT_FALSE(store.GetFirst(line));
+    store.AddLine("a");
+    EXPECT_FALSE(store.GetNext(line));
+    EXPECT_EQ(line, "");
+}
+
 TEST(TextLineList, ClearEmptiesTheStore) {
     CTextLineList store = StoreOf({"a", "b"});
     store.Clear();
