@@ -74,6 +74,9 @@ const QString& CQtDeviceContext::Decoded(const std::string& text) {
     if (text != lastText_ || lastDecoded_.isNull()) {
         const std::u16string unicode = DecodeCp1252(text);
         lastDecoded_ = QString::fromUtf16(unicode.data(), static_cast<qsizetype>(unicode.size()));
+        // Qt would move a tab on to its next 80-pixel stop; the viewer expands no tabs, so a
+        // tab takes one blank's width like any other character.
+        lastDecoded_.replace(u'\t', u' ');
         lastText_ = text;
     }
     return lastDecoded_;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -202,6 +203,15 @@ TEST_F(ViewTest, MarkupPageShowsHeadingsBoldAndColours) {
     EXPECT_GT(green, 20);
     EXPECT_GT(navy, 200);
     EXPECT_EQ(shot.pixelColor(shot.width() - 1, shot.height() - 1), QColor(255, 255, 226));
+}
+
+// A tab is one character wide, not a jump to a tab stop.
+TEST(QtDeviceContext, TabsAreNotExpanded) {
+    QImage image(200, 50, QImage::Format_RGB32);
+    QPainter painter(&image);
+    CQtDeviceContext dc(painter, image.rect());
+    dc.SelectFont({"Courier", -12, 400});
+    EXPECT_EQ(dc.GetTextExtent("a\tb"), dc.GetTextExtent("a b"));
 }
 
 } // namespace
