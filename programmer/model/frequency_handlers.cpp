@@ -9,8 +9,11 @@
 namespace {
 
 constexpr double band_switch_mhz = 175;
-// The lowest frequency the image's ddd.ddddd form holds.
+// The lowest frequency the image's ddd.ddddd form holds, and the first it no longer holds.
 constexpr double lowest_field_mhz = 100;
+constexpr double field_end_mhz = 1000;
+// The receiver's intermediate frequency: the counter's offset starts here.
+constexpr double intermediate_mhz = 21.4;
 // The divider counts that the PLL chips take.
 constexpr double lowest_count = 1056;
 constexpr double sm5170_highest_count = 131071;
@@ -49,10 +52,13 @@ void warn_about_divider(TMain_Page& page, double count) {
 }
 
 // The image holds the frequency as ddd.ddddd, so a channel outside 100 to 1000 MHz is moved to
-// the nearest end of that range, on the side of the entered frequency, with a warning.
+// the nearest end of that range, on the side of the entered frequency, with a warning. Below
+// 21.4 MHz and from 1000 MHz up the entered frequency alone is out: there the 32-bit offset can
+// wrap around onto a channel inside the range that has nothing to do with it.
 long long channel_kept_in_field(TMain_Page& page, long long channel, double mhz, float step) {
     const ChannelRange range = field_channel_range(step);
-    if (channel >= range.lowest && channel <= range.highest)
+    const bool offset_kept = mhz >= intermediate_mhz && mhz < field_end_mhz;
+    if (offset_kept && channel >= range.lowest && channel <= range.highest)
         return channel;
     warn(page, "Frequency range out, should be within 100.00000-999.99999 MHz");
     return mhz < lowest_field_mhz ? range.lowest : range.highest;

@@ -125,7 +125,10 @@ TEST_F(Frequency, LeavingTheFieldSnapsWarnsAndKeepsTheImageForm) {
         {"2642.84", 0, 1, 0, "999.99000", r1_high, {range_line}}, // N = 262144
         {"2642.85", 0, 1, 0, "999.99000", r1_high, {ks8809_warning, range_line}},
         {"2642.85", 0, 1, 2, "999.99000", r1_high, {ks8809_warning, range_line}},
-        {"999.99999", 1, 0, 1, "999.97500", r2_high, {range_line}}};
+        {"999.99999", 1, 0, 1, "999.97500", r2_high, {range_line}},
+        // The 32-bit offset wraps around onto a channel inside the range.
+        {"4516.37", 0, 0, 1, "999.98750", r1_high, {range_line}},
+        {"-3500", 0, 0, 1, "100.00000", r1_low, {range_line}}};
     for (const ExitRow& row : rows) {
         SCOPED_TRACE(std::string(row.text) + " entry " + std::to_string(row.entry));
         page->Frequency.SetText(row.text);
