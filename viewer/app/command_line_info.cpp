@@ -2,7 +2,33 @@
 
 #include "text_case.h"
 
+#include <algorithm>
 #include <string_view>
+
+namespace {
+
+constexpr std::string_view option_keywords[] = {
+    "NOMENU", "COLOR=", "TEXT=", "TITLE=", "WINDOW=", "FONT=", "ICON="};
+
+bool BeginsWithKeyword(const std::string& word) {
+    const std::string upper = ToUpperAscii(word);
+    return std::any_of(std::begin(option_keywords), std::end(option_keywords),
+                       [&](std::string_view keyword) { return upper.starts_with(keyword); });
+}
+
+// Here a file's full path begins with "/" as well: a parameter such as "/home/me/readme.txt"
+// names the file to show, while "/NOMENU", "//NOMENU" or "/XYZ" stay option words.
+bool IsMarked(const std::string& param) {
+    if (param.empty())
+        return false;
+    if (param[0] == '-')
+        return true;
+    if (param[0] != '/')
+        return false;
+    return BeginsWithKeyword(param.substr(1)) || param.find('/', 2) == std::string::npos;
+}
+
+} // namespace
 
 void CLecternCommandLineInfo::ParseParam(const std::string& param, bool marked, bool last) {
     if (marked)
@@ -39,7 +65,7 @@ void CLecternCommandLineInfo::ParseOption(const std::string& param) {
 void ParseCommandLine(CLecternCommandLineInfo& info, int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string param = argv[i];
-        const bool marked = !param.empty() && (param[0] == '/' || param[0] == '-');
+        const bool marked = IsMarked(param);
         info.ParseParam(marked ? param.substr(1) : param, marked, i == argc - 1);
     }
 }

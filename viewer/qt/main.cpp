@@ -5,7 +5,10 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    // The command line is the viewer's alone: Qt gets only the program name, so that words such
+    // as "-title" or "-geometry" cannot take the file name that follows them.
+    int qt_argc = 1;
+    QApplication application(qt_argc, argv);
     QApplication::setApplicationName("Lectern");
     QApplication::setApplicationVersion("1.3.0.0");
     CLecternApp app(

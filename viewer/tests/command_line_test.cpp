@@ -161,6 +161,17 @@ TEST_F(StartUpTest, UnmarkedNomenuIsAFileName) {
     EXPECT_FALSE(shell.shown);
 }
 
+TEST_F(StartUpTest, AFullPathNamesTheFileWhileSlashWordsStayOptions) {
+    folder.Write("readme.txt", "default\n");
+    folder.Write("mine.txt", "mine\n");
+    const std::string full_path = (folder.path() / "mine.txt").string();
+    ASSERT_TRUE(Start({"/TITLE=a/b", "//NOMENU", "/XYZ", full_path, "/NOMENU"}));
+    EXPECT_EQ(app->Document().GetTitle(), "mine.txt");
+    EXPECT_EQ(shell.title, "a/b");
+    EXPECT_FALSE(app->m_bShowMenu);
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(StartUpTest, NamedFileWinsOverTheDefaultFile) {
     folder.Write("readme.txt", "default\n");
     folder.Write("mine.txt", "mine\n");
