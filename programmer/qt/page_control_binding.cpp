@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 QSize SideTabBar::tabSizeHint(int index) const {
     QSize size = QTabBar::tabSizeHint(index);
@@ -17,6 +18,10 @@ void SideTabBar::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QTabBar::mousePressEvent(event);
+}
+
+void SideTabBar::wheelEvent(QWheelEvent* event) {
+    event->accept();
 }
 
 SideTabWidget::SideTabWidget(QWidget* parent)
@@ -45,9 +50,13 @@ int PageAfterKey(const QKeyEvent& key, const QTabBar& tabs) {
         step = -1;
     if (step == 0)
         return -1;
-    for (int i = tabs.currentIndex() + step; i >= 0 && i < tabs.count(); i += step)
+    // Round the tabs that are on show, as the standard page control does; never the hidden one.
+    const int count = tabs.count();
+    for (int n = 1; n < count; ++n) {
+        const int i = ((tabs.currentIndex() + step * n) % count + count) % count;
         if (tabs.isTabVisible(i) && tabs.isTabEnabled(i))
             return i;
+    }
     return -1;
 }
 
@@ -97,4 +106,7 @@ void TabSheetBinding::RefreshKind() {
     const int index = tabs_.indexOf(&page_);
     tabs_.setTabText(index, QString::fromLatin1(sheet_.Caption));
     tabs_.setTabVisible(index, sheet_.TabVisible());
+    // Qt's own arrow keys and wheel on the tabs pass over disabled tabs only: a hidden tab is
+    // disabled as well, so that its page stays out of reach.
+    tabs_.setTabEnabled(index, sheet_.TabVisible());
 }

@@ -22,6 +22,8 @@ public:
 protected:
     QSize tabSizeHint(int index) const override;
     void mousePressEvent(QMouseEvent* event) override;
+    // The wheel turns no page: it would pass by the exit rule of the field that has the focus.
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 class SideTabWidget : public QTabWidget {

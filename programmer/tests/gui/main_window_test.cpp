@@ -4,7 +4,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QWheelEvent>
+#include <functional>
 
 TEST_F(MainWindowTest, ShowsTheCustomerCaptionAtAFixedSize) {
     EXPECT_EQ(window->windowTitle(), "Z4V Pager Programmer Customer Version 1.22");
@@ -24,6 +27,36 @@ TEST_F(MainWindowTest, ShowsTabsPageOneToThreeOnTheLeftAndHidesTheTestTab) {
     }
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(tabs->tabBar()->tabRect(0).height(), 90);
+}
+
+TEST_F(MainWindowTest, NeitherKeysNorTheWheelReachTheHiddenTestPage) {
+    QTabWidget* tabs = window->Pages();
+    QTabBar* bar = tabs->tabBar();
+    const auto from_page_three = [&](const std::function<void()>& action) {
+        tabs->setCurrentIndex(2);
+        action();
+        EXPECT_NE(tabs->currentIndex(), 3);
+        EXPECT_NE(page->PageControl1.ActivePage(), &page->TabSheet4);
+    };
+    from_page_three([&] {
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_Right);
+    });
+    from_page_three([&] {
+        QWheelEvent wheel(QPointF(5, 5), bar->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
+                          Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &wheel);
+        EXPECT_EQ(tabs->currentIndex(), 2);
+    });
+    from_page_three([&] {
+        Focus(page->Password);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(tabs->currentIndex(), 0);
+    });
+    tabs->setCurrentIndex(0);
+    Focus(page->Hello_msg);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), 2);
 }
 
 TEST_F(MainWindowTest, FailedPortOpeningGreysTheWriteAndReadCommandsOnly) {
