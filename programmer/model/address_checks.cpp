@@ -85,10 +85,13 @@ void TMain_Page::sc_address4Exit() {
 // their addresses still go into the image.
 bool TMain_Page::check_address_diff() {
     const TMaskEdit* addresses[] = {&sc_address1, &sc_address2, &sc_address3, &sc_address4};
-    for (int first = 0; first < 4; ++first)
-        for (int second = first + 1; second < 4; ++second)
-            if (form::StrToInt(addresses[first]->Text()) ==
-                form::StrToInt(addresses[second]->Text()))
+    for (int first = 0; first < 4; ++first) {
+        for (int second = first + 1; second < 4; ++second) {
+            // The first address of the pair is read first, so its text names a conversion error.
+            const int first_value = form::StrToInt(addresses[first]->Text());
+            if (first_value == form::StrToInt(addresses[second]->Text()))
                 return true;
+        }
+    }
     return false;
 }
