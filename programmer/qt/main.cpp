@@ -13,6 +13,7 @@
 #include "stop_with_message_box.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace {
 
@@ -33,6 +34,7 @@ void RunProgrammer(QApplication& application, PortAccess& ports,
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(QIcon(":/icons/z4_prog.png"));
     QtUiServices desktop;
     form::Application().Title = "z4_prog";
     form::Application().SetServices(&desktop);
