@@ -41,6 +41,7 @@ struct Bench {
             std::puts("the simulated EEPROM did not answer");
             std::exit(1);
         }
+        cable.ClearRecords();
         const auto start = clock.Now();
         transfer();
         const auto end = clock.Now();

@@ -39,6 +39,11 @@ public:
     const std::vector<PortAccessRecord>& Accesses() const { return accesses_; }
     // The data register at each rising edge of the clock line, whether selected or not.
     const std::vector<std::uint8_t>& ClockEdges() const { return clock_edges_; }
+    // Starts the records afresh, keeping their room so that long runs stop allocating.
+    void ClearRecords() {
+        accesses_.clear();
+        clock_edges_.clear();
+    }
 
 private:
     bool ClockLineHigh() const { return (control_ & 0x01) == 0; }
