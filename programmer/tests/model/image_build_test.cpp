@@ -4,6 +4,7 @@
 #include "model_check.h"
 #include "pager_characters.h"
 #include "pll_chip.h"
+#include "setting_controls.h"
 #include "settings_window_fixture.h"
 
 #include <functional>
@@ -195,38 +196,7 @@ void ExpectFixedParts(const PagerImage& image) {
 }
 
 void FlipEverything(TMain_Page& w) {
-    for (form::TCheckBox* box :
-         std::initializer_list<form::TCheckBox*>{&w.sc_addractv1,
-                                                 &w.sc_addractv2,
-                                                 &w.sc_addractv3,
-                                                 &w.sc_addractv4,
-                                                 &w.Daily_Alarm_checkbox,
-                                                 &w.Date_time_disp_checkbox,
-                                                 &w.Sleep_timer_checkbox,
-                                                 &w.Pager_off_menu_checkbox,
-                                                 &w.CanMsg_checkbox,
-                                                 &w.Dup_msg_rejection_chekbox,
-                                                 &w.Msg_time_stamp_checkbox,
-                                                 &w.Message_status_checkbox,
-                                                 &w.Unread_disp_checkbox,
-                                                 &w.Unread_reminder,
-                                                 &w.Full_msg,
-                                                 &w.Error_eduction_checkbox,
-                                                 &w.Protect_menu_checkbox,
-                                                 &w.Hand_code_pss_checkbox,
-                                                 &w.Baud_handcode_checkbox,
-                                                 &w.Freq_handcode_checkbox,
-                                                 &w.Addr_handcode_checkbox,
-                                                 &w.OTA_autotime_checkbox,
-                                                 &w.OTA_poweroff_checkbox,
-                                                 &w.OTA_msgdel_checkbox,
-                                                 &w.OTA_alertmode_checkbox,
-                                                 &w.Out_range_func_checkbox,
-                                                 &w.No_service,
-                                                 &w.Re1Chk,
-                                                 &w.Re2Chk,
-                                                 &w.Re3Chk,
-                                                 &w.ORCTChk})
+    for (form::TCheckBox* box : ImageCheckBoxes(w))
         box->SetChecked(!box->Checked());
     for (form::TComboBox* list : std::initializer_list<form::TComboBox*>{
              &w.Baud_rate,         &w.Date_polarity, &w.Alert_reset,         &w.Urgent_call_addr,

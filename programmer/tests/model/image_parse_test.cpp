@@ -3,6 +3,7 @@
 #include "parse_image.h"
 #include "pll_chip.h"
 #include "programmer_state.h"
+#include "setting_controls.h"
 #include "settings_window_fixture.h"
 
 #include <functional>
@@ -266,36 +267,10 @@ TEST_F(ImageParse, AnAddressNibbleThatIsNoDigitIsReportedAndTheParseGoesOn) {
 }
 
 void ChangeEverySetting(TMain_Page& w) {
-    for (form::TCheckBox* box :
-         std::initializer_list<form::TCheckBox*>{&w.sc_addractv2,
-                                                 &w.Daily_Alarm_checkbox,
-                                                 &w.Date_time_disp_checkbox,
-                                                 &w.Sleep_timer_checkbox,
-                                                 &w.Pager_off_menu_checkbox,
-                                                 &w.CanMsg_checkbox,
-                                                 &w.Dup_msg_rejection_chekbox,
-                                                 &w.Msg_time_stamp_checkbox,
-                                                 &w.Message_status_checkbox,
-                                                 &w.Unread_disp_checkbox,
-                                                 &w.Unread_reminder,
-                                                 &w.Full_msg,
-                                                 &w.Error_eduction_checkbox,
-                                                 &w.Protect_menu_checkbox,
-                                                 &w.Hand_code_pss_checkbox,
-                                                 &w.Baud_handcode_checkbox,
-                                                 &w.Freq_handcode_checkbox,
-                                                 &w.Addr_handcode_checkbox,
-                                                 &w.OTA_autotime_checkbox,
-                                                 &w.OTA_poweroff_checkbox,
-                                                 &w.OTA_msgdel_checkbox,
-                                                 &w.OTA_alertmode_checkbox,
-                                                 &w.Out_range_func_checkbox,
-                                                 &w.No_service,
-                                                 &w.Re1Chk,
-                                                 &w.Re2Chk,
-                                                 &w.Re3Chk,
-                                                 &w.ORCTChk})
-        box->SetChecked(!box->Checked());
+    // Address rows 1, 3 and 4 stay on and row 2 goes off: the round trip holds for both.
+    for (form::TCheckBox* box : ImageCheckBoxes(w))
+        if (box != &w.sc_addractv1 && box != &w.sc_addractv3 && box != &w.sc_addractv4)
+            box->SetChecked(!box->Checked());
     const std::pair<form::TComboBox*, int> lists[] = {
         {&w.Baud_rate, 1},         {&w.Date_polarity, 1},    {&w.Alert_reset, 4},
         {&w.Urgent_call_addr, 5},  {&w.Urgent_call_tone, 3}, {&w.Select_tone, 1},
