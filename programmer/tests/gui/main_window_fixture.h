@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fake_port_access.h"
+#include "fresh_program_state.h"
 #include "main_page.h"
 #include "main_window.h"
 #include "port_base.h"
@@ -25,8 +26,7 @@ protected:
     void Start(bool port_opens = true) {
         window.reset();
         page.reset();
-        model_variant = 1;
-        os_version_value = 6;
+        ResetProgramState();
         ports = std::make_unique<FakePortAccess>(port_opens);
         page = std::make_unique<TMain_Page>(*ports, [] {});
         Main_Page = page.get();

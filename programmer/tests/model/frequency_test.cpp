@@ -1,6 +1,7 @@
 #include "calc_pll.h"
 #include "exception.h"
 #include "frequency_arithmetic.h"
+#include "frequency_steps.h"
 #include "pll_chip.h"
 #include "settings_window_fixture.h"
 
@@ -216,7 +217,7 @@ TEST_F(Frequency, AFirmwareChangeGoesBackToTheFirstEntryOfItsList) {
                                 {"450.05000", 0, 0, "450.05000", r1_high, 1, 2}};
     for (const FirmwareRow& row : rows) {
         SCOPED_TRACE(row.text);
-        Restart();
+        Start();
         page->Frequency_step.SetItemIndex(row.entry_before);
         page->Frequency.SetText(row.text);
         SetFirmware(row.firmware);

@@ -150,7 +150,7 @@ TEST_F(ImageBuild, StoresEachSettingWhereThePagerReadsIt) {
          {0x15, 0x00, 0x06, 0x25}}};
     for (const ByteRow& row : rows) {
         SCOPED_TRACE(row.what);
-        Restart();
+        Start();
         row.setup(*page);
         build_image(*page);
         EXPECT_EQ(ImageBytes(row.at, static_cast<int>(row.bytes.size())), row.bytes);
@@ -226,7 +226,7 @@ TEST_F(ImageBuild, FixedBytesAndNeverWrittenBitsWhateverTheWindowHolds) {
     const WindowChange windows[] = {[](TMain_Page&) {}, FlipEverything,
                                     FlipEverythingAndClearLists};
     for (const WindowChange& change : windows) {
-        Restart();
+        Start();
         change(*page);
         pager_image.fill(0xFF);
         build_image(*page);

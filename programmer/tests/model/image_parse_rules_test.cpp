@@ -17,7 +17,7 @@ protected:
         change(*page);
         build_image(*page);
         const PagerImage image = pager_image;
-        Restart();
+        Start();
         before_parse(*page);
         lines_before = log().size();
         ui.beeps = 0;

@@ -19,7 +19,7 @@ protected:
     // The image of the start-up window, changed as the test says, then parsed into a window
     // whose lists hold other choices than those of the image.
     void ParseChanged(const ImageChange& change) {
-        Restart();
+        Start();
         build_image(*page);
         change(pager_image);
         page->Alert_reset.SetItemIndex(2);
@@ -241,7 +241,7 @@ TEST_F(ImageParse, AFrequencyNibbleThatIsNoDigitEndsTheParseWithTheConversionErr
     build_image(*page);
     PagerImage image = pager_image;
     image[0x39] = 0x8A;
-    Restart();
+    Start();
     pager_image = image;
     try {
         parse_image(*page);
@@ -314,11 +314,11 @@ TEST_F(ImageParse, BuildParseBuildGivesTheSameBytes) {
         {"every setting changed", ChangeEverySetting}};
     for (const auto& [what, change] : windows) {
         SCOPED_TRACE(what);
-        Restart();
+        Start();
         change(*page);
         build_image(*page);
         const PagerImage built = pager_image;
-        Restart();
+        Start();
         pager_image = built;
         parse_image(*page);
         EXPECT_EQ(pager_image, built); // the parse reads the image only

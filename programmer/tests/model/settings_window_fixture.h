@@ -1,6 +1,5 @@
 #pragma once
 
-#include "frequency_steps.h"
 #include "main_page_fixture.h"
 #include "pager_image.h"
 
@@ -11,20 +10,9 @@
 using Bytes = std::vector<std::uint8_t>;
 using Lines = std::vector<std::string>;
 
-// A freshly started window with the frequency and image state of a program that has just
-// started, and helpers to look at the image.
+// A freshly started window, with helpers to look at the image.
 class SettingsWindow : public MainPageFixture {
 protected:
-    void SetUp() override { Restart(); }
-
-    void Restart() {
-        high_band_steps = 0;
-        step_table_offset = 2;
-        unlisted_step_code = 1;
-        baud_params = {3, 9, 31, 31, 31, 31};
-        Start();
-    }
-
     // Chooses the firmware as an image or the pager does: the index, then its step list.
     void SetFirmware(int index) {
         page->FirmwareVer.SetItemIndex(index);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fake_port_access.h"
+#include "fresh_program_state.h"
 #include "main_page.h"
 #include "pager_image.h"
 #include "port_base.h"
@@ -16,10 +17,7 @@ protected:
     void SetUp() override { Start(); }
 
     void Start(bool port_opens = true, unsigned os_version = 6) {
-        model_variant = 1;
-        os_version_value = os_version;
-        port_base = 0;
-        pager_image.fill(0xA5);
+        ResetProgramState(os_version);
         ports = std::make_unique<FakePortAccess>(port_opens);
         timer_inits = 0;
         page.reset();
