@@ -1,6 +1,6 @@
 #include "command_line_info.h"
 
-#include "text_case.h"
+#include "ascii_case.h"
 
 #include <algorithm>
 #include <string_view>

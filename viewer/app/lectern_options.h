@@ -1,24 +1,9 @@
 #pragma once
 
+#include "colour.h"
+
 #include <cstdint>
 #include <string>
-
-// A page colour: 24-bit RGB with red in the low byte.
-using ColorRef = std::uint32_t;
-
-constexpr ColorRef RgbColor(int red, int green, int blue) {
-    return static_cast<ColorRef>(red & 0xFF) | static_cast<ColorRef>(green & 0xFF) << 8 |
-           static_cast<ColorRef>(blue & 0xFF) << 16;
-}
-constexpr int RedOf(ColorRef color) {
-    return static_cast<int>(color & 0xFF);
-}
-constexpr int GreenOf(ColorRef color) {
-    return static_cast<int>(color >> 8 & 0xFF);
-}
-constexpr int BlueOf(ColorRef color) {
-    return static_cast<int>(color >> 16 & 0xFF);
-}
 
 // Screen pixels; all four 0 when the command line gives no window.
 struct WindowRect {
@@ -46,8 +31,8 @@ constexpr int kNotePadIcon = 131;
 struct LecternOptions {
     std::string m_strWindowTitle;
     bool m_bShowMenu = true;
-    ColorRef m_crBackground = RgbColor(255, 255, 226);
-    ColorRef m_crText = RgbColor(0, 0, 0);
+    ColorRef m_crBackground = MakeColorRef(255, 255, 226);
+    ColorRef m_crText = MakeColorRef(0, 0, 0);
     WindowRect m_rectWindow;
     std::string m_strFontName = "Courier";
     int m_nIconChoice = 0;

@@ -1,28 +1,18 @@
 // The option texts of the command line turned into colours, the window rectangle and the font.
+#include "ascii_case.h"
 #include "lectern_app.h"
-#include "text_case.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
-#include <cstdint>
+#include <cstdlib>
 
 namespace {
 
 // The text's leading decimal number: blanks skipped, an optional sign, then digits; 0 when
 // there are none. Numbers beyond the int range stay at its ends.
 int DecimalValue(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    const bool negative = i < text.size() && text[i] == '-';
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        ++i;
-    std::int64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = std::min<std::int64_t>(value * 10 + (text[i] - '0'), std::int64_t{INT_MAX} + 1);
-    value = negative ? -value : value;
-    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+    return static_cast<int>(
+        std::clamp<long>(std::strtol(text.c_str(), nullptr, 10), INT_MIN, INT_MAX));
 }
 
 // The text before the first comma, which must have something before it; the text is left
@@ -43,14 +33,14 @@ bool TakeListItem(std::string& text, std::string& item) {
 ColorRef CLecternApp::ParseRgb(int red, int green, int blue, std::string text) {
     std::string item;
     if (text.empty() || !TakeListItem(text, item))
-        return RgbColor(red, green, blue);
+        return MakeColorRef(red, green, blue);
     red = DecimalValue(item);
     if (text.empty() || !TakeListItem(text, item))
-        return RgbColor(red, green, blue);
+        return MakeColorRef(red, green, blue);
     green = DecimalValue(item);
     if (!text.empty())
         blue = DecimalValue(text);
-    return RgbColor(red, green, blue);
+    return MakeColorRef(red, green, blue);
 }
 
 // Without a further comma the whole text is the item and stays, so later calls repeat it.

@@ -3,11 +3,11 @@
 #include "about_dlg.h"
 #include "lectern_app.h"
 #include "lectern_icons.h"
+#include "lectern_view.h"
+#include "local_text.h"
 #include "open_dialog.h"
-#include "view_factory.h"
 
 #include <QAction>
-#include <QFile>
 #include <QMenuBar>
 #include <memory>
 
@@ -22,7 +22,7 @@ constexpr int kDefaultHeight = 480;
 CMainFrame::CMainFrame(CLecternApp& app, QWidget* parent) : QMainWindow(parent), app_(app) {
     setObjectName("MainFrame");
     setWindowIcon(FrameIcon(app_.Options().m_nSmallIcon));
-    setCentralWidget(CreateLecternView(app_.Document(), app_.Options(), this));
+    setCentralWidget(new CLecternView(app_.Document(), app_.Options(), this));
 
     // Commands live on the frame so their keys work with or without the menu.
     openAction_ =
@@ -75,8 +75,7 @@ void CMainFrame::PlaceWindow() {
 }
 
 void CMainFrame::ShowDocumentTitle() {
-    setWindowTitle(QFile::decodeName(QByteArray::fromStdString(app_.Document().GetTitle())) +
-                   " - Lectern");
+    setWindowTitle(FromLocalBytes(app_.Document().GetTitle()) + " - Lectern");
 }
 
 void CMainFrame::OnFileNew() {
@@ -87,7 +86,7 @@ void CMainFrame::OnFileOpen() {
     const std::unique_ptr<QFileDialog> dialog(MakeOpenDialog(this));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
-    app_.OpenDocumentFile(QFile::encodeName(dialog->selectedFiles().constFirst()).toStdString());
+    app_.OpenDocumentFile(ToLocalBytes(dialog->selectedFiles().constFirst()));
 }
 
 // Nothing is ever modified, so nothing is asked.

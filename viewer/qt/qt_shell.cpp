@@ -1,8 +1,8 @@
 #include "qt_shell.h"
 
+#include "local_text.h"
 #include "main_frame.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -15,7 +15,7 @@ void CQtLecternShell::CreateMainFrame(CLecternApp& app) {
 }
 
 void CQtLecternShell::SetMainWindowTitle(const std::string& title) {
-    frame_->setWindowTitle(QFile::decodeName(QByteArray::fromStdString(title)));
+    frame_->setWindowTitle(FromLocalBytes(title));
 }
 
 void CQtLecternShell::ShowMainWindow() {
@@ -23,8 +23,7 @@ void CQtLecternShell::ShowMainWindow() {
 }
 
 void ShowLecternMessage(const std::string& text, QWidget* parent) {
-    QMessageBox box(QMessageBox::Warning, "Lectern",
-                    QFile::decodeName(QByteArray::fromStdString(text)), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, "Lectern", FromLocalBytes(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

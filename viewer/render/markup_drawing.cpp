@@ -122,7 +122,7 @@ int CMarkupRenderer::DrawLine(int x, int y, std::string& line) {
             continue;
         ApplyTag(line, tag, rest);
         line.swap(rest);
-        if (m_bMarkup && !m_bBodySeen && markup::LowerAscii(tag).find("<body") != std::string::npos)
+        if (m_bMarkup && !m_bBodySeen && ToUpperAscii(tag).find("<BODY") != std::string::npos)
             m_bBodySeen = true;
     }
     return m_nLineHeight;
@@ -162,7 +162,7 @@ void CMarkupRenderer::ApplyTag(const std::string& line, std::string& tag, std::s
     rest.clear();
     if (!m_bMarkup)
         return;
-    std::string upper = markup::UpperAscii(line);
+    std::string upper = ToUpperAscii(line);
     for (const TagEffect& effect : kTagTable) {
         if (!upper.starts_with(effect.prefix))
             continue;

@@ -71,7 +71,7 @@ RenderSize CMarkupRenderer::Prepare(CTextLineList* lines, std::string face, Colo
         while (m_pLines->NextLine(line)) {
             if (line.empty())
                 continue;
-            std::string upper = markup::UpperAscii(line);
+            std::string upper = ToUpperAscii(line);
             if (upper.find("<HTML>") != std::string::npos)
                 m_bMarkup = true;
             if (!m_bMarkup)
@@ -140,7 +140,7 @@ ColorRef CMarkupRenderer::ParseHexColor(std::string& text, std::uint8_t red, std
 }
 
 int CMarkupRenderer::HexByte(std::string& pair) {
-    pair = markup::UpperAscii(pair);
+    pair = ToUpperAscii(pair);
     if (pair.size() < 2)
         return 0;
     return HexDigit(pair[0]) * 16 + HexDigit(pair[1]);

@@ -44,8 +44,8 @@ class ColorOptions : public StartUpTest, public testing::WithParamInterface<Opti
 TEST_P(ColorOptions, GiveThePageColors) {
     ASSERT_TRUE(Start(GetParam().params));
     const auto& [back, text] = GetParam().expected;
-    EXPECT_EQ(app->m_crBackground, RgbColor(back[0], back[1], back[2]));
-    EXPECT_EQ(app->m_crText, RgbColor(text[0], text[1], text[2]));
+    EXPECT_EQ(app->m_crBackground, MakeColorRef(back[0], back[1], back[2]));
+    EXPECT_EQ(app->m_crText, MakeColorRef(text[0], text[1], text[2]));
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, ColorOptions, testing::ValuesIn(kColorCases));
