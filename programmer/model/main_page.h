@@ -179,8 +179,20 @@ public:
     void Open1Click();
     void Save1Click();
 
+    // One receive address with its enable box, frame number and auto-increment offset.
+    struct AddressRow {
+        TCheckBox* enable;
+        TMaskEdit* address;
+        TMaskEdit* frame;
+        TComboBox* offset;
+    };
+
     // The order in which Tab walks the window: the page control, each page's fields, the log.
     std::vector<form::TControl*> TabOrder();
+    // Address rows 1 to 4.
+    std::array<AddressRow, 4> AddressRows();
+    // The receiver's RE1 and RE3 values per baud rate, in the image's order: 512, 1200, 2400.
+    std::array<TEdit*, 6> BaudValueFields();
     // The twenty normal canned messages, "0" to "19" on the pager.
     std::array<TEdit*, 20> NormalCannedMessages();
     // The four tone-only canned messages, A to D.

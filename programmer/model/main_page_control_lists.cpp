@@ -42,6 +42,17 @@ std::vector<form::TControl*> TMain_Page::TabOrder() {
     return order;
 }
 
+std::array<TMain_Page::AddressRow, 4> TMain_Page::AddressRows() {
+    return {{{&sc_addractv1, &sc_address1, &sc_framno1, &sc_autoinc1},
+             {&sc_addractv2, &sc_address2, &sc_framno2, &sc_autoinc2},
+             {&sc_addractv3, &sc_address3, &sc_framno3, &sc_autoinc3},
+             {&sc_addractv4, &sc_address4, &sc_framno4, &sc_autoinc4}}};
+}
+
+std::array<form::TEdit*, 6> TMain_Page::BaudValueFields() {
+    return {&E512bs1, &E512bs3, &E1200bs1, &E1200bs3, &E2400bs1, &E2400bs3};
+}
+
 std::array<form::TEdit*, 20> TMain_Page::NormalCannedMessages() {
     return {&N_canned_msg1,  &N_canned_msg2,  &N_canned_msg3,  &N_canned_msg4,  &N_canned_msg5,
             &N_canned_msg6,  &N_canned_msg7,  &N_canned_msg8,  &N_canned_msg9,  &N_canned_msg10,
