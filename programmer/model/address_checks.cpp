@@ -84,12 +84,12 @@ void TMain_Page::sc_address4Exit() {
 // A pager answering two equal addresses would alert twice; disabled rows count too, since
 // their addresses still go into the image.
 bool TMain_Page::check_address_diff() {
-    const TMaskEdit* addresses[] = {&sc_address1, &sc_address2, &sc_address3, &sc_address4};
-    for (int first = 0; first < 4; ++first) {
-        for (int second = first + 1; second < 4; ++second) {
+    const auto rows = AddressRows();
+    for (std::size_t first = 0; first < rows.size(); ++first) {
+        for (std::size_t second = first + 1; second < rows.size(); ++second) {
             // The first address of the pair is read first, so its text names a conversion error.
-            const int first_value = form::StrToInt(addresses[first]->Text());
-            if (first_value == form::StrToInt(addresses[second]->Text()))
+            const int first_value = form::StrToInt(rows[first].address->Text());
+            if (first_value == form::StrToInt(rows[second].address->Text()))
                 return true;
         }
     }

@@ -32,22 +32,18 @@ int low_byte_of(const form::TEdit& number) {
 }
 
 void store_baud_params(TMain_Page& w) {
-    const form::TEdit* fields[] = {&w.E512bs1,  &w.E512bs3,  &w.E1200bs1,
-                                   &w.E1200bs3, &w.E2400bs1, &w.E2400bs3};
-    for (int i = 0; i < 6; ++i)
+    const auto fields = w.BaudValueFields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
         baud_params[i] = static_cast<std::uint8_t>(low_byte_of(*fields[i]));
 }
 
 void store_addresses(TMain_Page& w) {
-    const form::TEdit* addresses[] = {&w.sc_address1, &w.sc_address2, &w.sc_address3,
-                                      &w.sc_address4};
-    const form::TCheckBox* enables[] = {&w.sc_addractv1, &w.sc_addractv2, &w.sc_addractv3,
-                                        &w.sc_addractv4};
-    for (int row = 0; row < 4; ++row) {
+    const auto rows = w.AddressRows();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
         std::uint8_t* at = &pager_image[image::addresses + address_size * row];
-        take_field(addresses[row]->Text(), address_length);
+        take_field(rows[row].address->Text(), address_length);
         store_bcd_digits(at, address_length);
-        set_low_nibble(at[3], enables[row]->Checked() ? 0 : 1);
+        set_low_nibble(at[3], rows[row].enable->Checked() ? 0 : 1);
     }
 }
 

@@ -50,10 +50,10 @@ TMain_Page::TMain_Page(PortAccess& ports, TimerInit timer_init) : ports_(ports) 
     clear_image();
     Vib_patternChange();
     Password.SetEnabled(true);
-    for (form::TControl* c :
-         std::initializer_list<form::TControl*>{&E512bs1, &E512bs3, &E1200bs1, &E1200bs3, &E2400bs1,
-                                                &E2400bs3, &LRe1, &LRe3, &L512, &L1200, &L2400})
-        c->SetVisible(false);
+    for (form::TEdit* field : BaudValueFields())
+        field->SetVisible(false);
+    for (form::TLabel* label : {&LRe1, &LRe3, &L512, &L1200, &L2400})
+        label->SetVisible(false);
     TabSheet4.SetTabVisible(false);
     Dup_msg_rejection_chekboxClick();
     if (Urgent_call_addr.ItemIndex() == 0)

@@ -139,37 +139,34 @@ void TMain_Page::CreatePages() {
 void TMain_Page::CreateAddressGroup() {
     Place(Address, TabSheet1, "Address");
     Address.Caption = "Address";
-    TCheckBox* enables[] = {&sc_addractv1, &sc_addractv2, &sc_addractv3, &sc_addractv4};
-    TMaskEdit* addresses[] = {&sc_address1, &sc_address2, &sc_address3, &sc_address4};
-    TMaskEdit* frames[] = {&sc_framno1, &sc_framno2, &sc_framno3, &sc_framno4};
-    TComboBox* offsets[] = {&sc_autoinc1, &sc_autoinc2, &sc_autoinc3, &sc_autoinc4};
     const char* defaults[] = {"2004000", "2004008", "2004016", "2004024"};
     const std::string range = "0000008-2007663; 2007672-2045055; 2045064-2097143";
+    const auto rows = AddressRows();
     for (int row = 0; row < 4; ++row) {
+        const auto [enable, address, frame, offset] = rows[row];
         const std::string number = std::to_string(row + 1);
-        MakeCheckBox(*enables[row], Address, ("sc_addractv" + number).c_str(), number.c_str(),
-                     true);
-        SetHint(*enables[row], "Enable/Disable address " + number);
+        MakeCheckBox(*enable, Address, ("sc_addractv" + number).c_str(), number.c_str(), true);
+        SetHint(*enable, "Enable/Disable address " + number);
 
-        MakeEdit(*addresses[row], Address, ("sc_address" + number).c_str(), defaults[row], 7);
-        addresses[row]->Font = bold_font;
-        SetHint(*addresses[row], (row == 0 ? "Address range:" : "Address range: ") + range);
+        MakeEdit(*address, Address, ("sc_address" + number).c_str(), defaults[row], 7);
+        address->Font = bold_font;
+        SetHint(*address, (row == 0 ? "Address range:" : "Address range: ") + range);
 
-        MakeEdit(*frames[row], Address, ("sc_framno" + number).c_str(), "0", 1);
-        frames[row]->Font = bold_font;
-        frames[row]->ReadOnly = true;
-        frames[row]->TabStop = false;
-        SetHint(*frames[row], "Frame No.");
+        MakeEdit(*frame, Address, ("sc_framno" + number).c_str(), "0", 1);
+        frame->Font = bold_font;
+        frame->ReadOnly = true;
+        frame->TabStop = false;
+        SetHint(*frame, "Frame No.");
 
-        MakeComboBox(*offsets[row], Address, ("sc_autoinc" + number).c_str(),
+        MakeComboBox(*offset, Address, ("sc_autoinc" + number).c_str(),
                      {"0", "1", "2", "3", "4", "5", "6", "7", "8"}, 0);
-        offsets[row]->MaxLength = 1;
-        SetHint(*offsets[row], "Auto increase the address by offset value.");
+        offset->MaxLength = 1;
+        SetHint(*offset, "Auto increase the address by offset value.");
 
-        frames[row]->OnKeyPress = [this](char& key) {
+        frame->OnKeyPress = [this](char& key) {
             Num_messageKeyPress(key);
         };
-        addresses[row]->OnKeyPress = [this](char& key) {
+        address->OnKeyPress = [this](char& key) {
             sc_address1KeyPress(key);
         };
     }
@@ -304,23 +301,27 @@ void TMain_Page::CreateAlertControls() {
 }
 
 void TMain_Page::CreateModelControls() {
-    const std::pair<TEdit*, const char*> per_baud[] = {{&E2400bs1, "31"}, {&E2400bs3, "31"},
-                                                       {&E512bs1, "03"},  {&E512bs3, "09"},
-                                                       {&E1200bs1, "31"}, {&E1200bs3, "31"}};
-    const char* names[] = {"E2400bs1", "E2400bs3", "E512bs1", "E512bs3", "E1200bs1", "E1200bs3"};
-    int i = 0;
-    for (auto [edit, text] : per_baud) {
-        MakeEdit(*edit, TabSheet1, names[i++], text, 0);
-        edit->OnKeyPress = [this](char& key) {
+    const auto per_baud = BaudValueFields();
+    const char* names[] = {"E512bs1", "E512bs3", "E1200bs1", "E1200bs3", "E2400bs1", "E2400bs3"};
+    const char* defaults[] = {"03", "09", "31", "31", "31", "31"};
+    for (std::size_t i = 0; i < per_baud.size(); ++i) {
+        MakeEdit(*per_baud[i], TabSheet1, names[i], defaults[i], 0);
+        per_baud[i]->OnKeyPress = [this](char& key) {
             sc_address1KeyPress(key);
         };
     }
-    const std::pair<TLabel*, const char*> labels[] = {
-        {&LRe1, "RE1"}, {&LRe3, "RE3"}, {&L512, "512"}, {&L1200, "1200"}, {&L2400, "2400"}};
-    const char* label_names[] = {"LRe1", "LRe3", "L512", "L1200", "L2400"};
-    i = 0;
-    for (auto [label, caption] : labels) {
-        Place(*label, TabSheet1, label_names[i++]);
+    struct NamedLabel {
+        TLabel* label;
+        const char* name;
+        const char* caption;
+    };
+    const NamedLabel labels[] = {{&LRe1, "LRe1", "RE1"},
+                                 {&LRe3, "LRe3", "RE3"},
+                                 {&L512, "L512", "512"},
+                                 {&L1200, "L1200", "1200"},
+                                 {&L2400, "L2400", "2400"}};
+    for (const auto& [label, name, caption] : labels) {
+        Place(*label, TabSheet1, name);
         label->Caption = caption;
     }
     MakeComboBox(ModelCB, TabSheet1, "ModelCB", {"Kavra", "Normal"}, 0);
@@ -484,16 +485,10 @@ void TMain_Page::CreateTestPage() {
 
 // Every combo box but the firmware choice refuses keys: entries are chosen with the mouse.
 void TMain_Page::BindKeyFilters() {
-    TComboBox* boxes[] = {
-        &sc_autoinc1,      &sc_autoinc2,         &sc_autoinc3,      &sc_autoinc4,
-        &PLL_select,       &Baud_rate,           &Frequency_step,   &Date_polarity,
-        &Alert_duration,   &Alert_type,          &Urgent_call_tone, &Select_tone,
-        &Urgent_call_addr, &Alert_reset,         &Char_set,         &Date_format,
-        &Time_format,      &Vib_pattern,         &ModelCB,          &CannedMsg_command,
-        &Dup_msg_time,     &Uread_reminder_time, &Repeat_msg_tone,  &Message_order,
-        &Outrange_time,    &In_out_range,        &LowbattComb,      &LcdorderComb,
-        &lcdmannulCB};
-    for (TComboBox* box : boxes) {
+    for (form::TControl* control : TabOrder()) {
+        auto* box = dynamic_cast<TComboBox*>(control);
+        if (!box || box == &FirmwareVer)
+            continue;
         box->OnKeyDown = [this](std::uint16_t& key) {
             PLL_selectKeyDown(key);
         };

@@ -48,21 +48,18 @@ void load_serial_number(TMain_Page& w) {
 }
 
 void load_addresses(TMain_Page& w) {
-    form::TEdit* addresses[] = {&w.sc_address1, &w.sc_address2, &w.sc_address3, &w.sc_address4};
-    form::TCheckBox* enables[] = {&w.sc_addractv1, &w.sc_addractv2, &w.sc_addractv3,
-                                  &w.sc_addractv4};
-    for (int row = 0; row < 4; ++row) {
+    const auto rows = w.AddressRows();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
         const std::uint8_t* at = &pager_image[image::addresses + address_size * row];
         load_bcd_digits(at, address_length);
-        load_field_text(*addresses[row], text_buf.data(), address_length);
-        enables[row]->SetChecked(low_nibble(at[3]) == 0);
+        load_field_text(*rows[row].address, text_buf.data(), address_length);
+        rows[row].enable->SetChecked(low_nibble(at[3]) == 0);
     }
 }
 
 void load_baud_params(TMain_Page& w) {
     std::copy_n(&pager_image[image::baud_values], baud_params.size(), baud_params.begin());
-    form::TEdit* fields[] = {&w.E512bs1,  &w.E512bs3,  &w.E1200bs1,
-                             &w.E1200bs3, &w.E2400bs1, &w.E2400bs3};
+    const auto fields = w.BaudValueFields();
     for (std::size_t i = 0; i < baud_params.size(); ++i)
         fields[i]->SetText(form::IntToStr(baud_params[i]));
 }
