@@ -108,10 +108,8 @@ INSTANTIATE_TEST_SUITE_P(ByCause, OpenErrors, testing::ValuesIn(kOpenErrors),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LecternDocTest, RelativeNameIsReportedWithItsFullPath) {
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
+    const CurrentFolder inFolder(folder.path());
     doc.OnOpenDocument("./sub/../gone.txt");
-    std::filesystem::current_path(before);
     EXPECT_EQ(messages, Lines{(folder.path() / "gone.txt").string() + " was not found."});
 }
 

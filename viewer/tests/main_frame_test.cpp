@@ -3,7 +3,7 @@
 #include "main_frame.h"
 #include "open_dialog.h"
 #include "qt_shell.h"
-#include "temp_folder.h"
+#include "start_up_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,24 +16,16 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
 
 // Starts the viewer on the real frame, in a folder of its own, on a 1024 by 768 screen.
-class MainFrameTest : public testing::Test {
+class MainFrameTest : public StartUpFixture<CQtLecternShell> {
 protected:
-    MainFrameTest() : before_(std::filesystem::current_path()) {
-        std::filesystem::current_path(folder.path());
-    }
-    ~MainFrameTest() override { std::filesystem::current_path(before_); }
-
     CMainFrame* Start(std::vector<std::string> params) {
-        params.insert(params.begin(), "Lectern");
-        std::vector<const char*> argv;
-        for (const std::string& param : params)
-            argv.push_back(param.c_str());
-        if (!app.InitInstance(static_cast<int>(argv.size()), argv.data(), {1024, 739}, shell))
+        if (!StartUpFixture::Start(std::move(params)))
             return nullptr;
         EXPECT_TRUE(QTest::qWaitForWindowExposed(shell.MainFrame()));
         shell.MainFrame()->activateWindow();
@@ -47,16 +39,6 @@ protected:
             texts << (action->isSeparator() ? "-" : action->text());
         return texts;
     }
-
-    TempFolder folder;
-    std::vector<std::string> messages;
-    CLecternApp app{[this](const std::string& text) {
-        messages.push_back(text);
-    }};
-    CQtLecternShell shell;
-
-private:
-    std::filesystem::path before_;
 };
 
 // Closes the next modal dialog once it is up, and remembers what it was.
@@ -103,7 +85,7 @@ TEST_F(MainFrameTest, TitleOptionReplacesTheTitleUntilTheNextDocument) {
     CMainFrame* frame = Start({"/title=My Help"});
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->windowTitle(), "My Help");
-    app.OpenDocumentFile(folder.Write("info.txt", "x"));
+    app->OpenDocumentFile(folder.Write("info.txt", "x"));
     EXPECT_EQ(frame->windowTitle(), "info.txt - Lectern");
 }
 
@@ -144,10 +126,10 @@ TEST_P(WithOrWithoutMenu, CtrlNStartsAnEmptyUntitledDocument) {
     folder.Write("readme.txt", "one\ntwo\n");
     CMainFrame* frame = Start({GetParam()});
     ASSERT_NE(frame, nullptr);
-    ASSERT_EQ(app.Document().m_lines.GetCount(), 2);
+    ASSERT_EQ(app->Document().m_lines.GetCount(), 2);
     QTest::keyClick(frame, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(frame->windowTitle(), "Untitled - Lectern");
-    EXPECT_EQ(app.Document().m_lines.GetCount(), 0);
+    EXPECT_EQ(app->Document().m_lines.GetCount(), 0);
 }
 
 TEST_P(WithOrWithoutMenu, CtrlOShowsTheOpenDialog) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Stands in for the window system and records what start-up asked of it.
@@ -21,28 +22,20 @@ public:
 };
 
 // Runs start-up in an empty current folder, as from a shell: the parameters follow the
-// program name.
-class StartUpTest : public testing::Test {
+// program name. The shell stands for the window system, recorded or real.
+template <class Shell> class StartUpFixture : public testing::Test {
 protected:
-    StartUpTest() : before_(std::filesystem::current_path()) {
-        std::filesystem::current_path(folder.path());
-    }
-    ~StartUpTest() override { std::filesystem::current_path(before_); }
-
     bool Start(std::vector<std::string> params, ScreenSize screen = {1024, 739}) {
-        params.insert(params.begin(), "Lectern");
-        std::vector<const char*> argv;
-        for (const std::string& param : params)
-            argv.push_back(param.c_str());
-        return app->InitInstance(static_cast<int>(argv.size()), argv.data(), screen, shell);
+        const ProgramArguments args(std::move(params));
+        return app->InitInstance(args.argc(), args.argv(), screen, shell);
     }
 
     TempFolder folder;
+    CurrentFolder inFolder{folder.path()};
     std::vector<std::string> messages;
     std::unique_ptr<CLecternApp> app = std::make_unique<CLecternApp>(
         [this](const std::string& text) { messages.push_back(text); });
-    RecordingShell shell;
-
-private:
-    std::filesystem::path before_;
+    Shell shell;
 };
+
+using StartUpTest = StartUpFixture<RecordingShell>;

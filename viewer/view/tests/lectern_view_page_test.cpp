@@ -2,14 +2,14 @@
 #include "lectern_options.h"
 #include "lectern_view.h"
 #include "qt_device_context.h"
+#include "temp_folder.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -34,12 +34,8 @@ protected:
     }
 
     void Open(const QByteArray& bytes) {
-        const QString path = dir.filePath("doc" + QString::number(++files) + ".txt");
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
-        ASSERT_TRUE(document.OnOpenDocument(path.toStdString()));
+        const std::string name = "doc" + std::to_string(++files) + ".txt";
+        ASSERT_TRUE(document.OnOpenDocument(folder.Write(name, bytes.toStdString())));
     }
 
     CLecternView& View() {
@@ -70,7 +66,7 @@ protected:
         return {right + 10, metrics.height() * static_cast<int>(lines.size()) + 10};
     }
 
-    QTemporaryDir dir;
+    TempFolder folder;
     int files = 0;
     std::vector<std::string> messages;
     CLecternDoc document;
