@@ -2,6 +2,7 @@
 // for, shown with the frame (its lowest three bits) in which the pager listens for it.
 #include "application.h"
 #include "convert.h"
+#include "image_layout.h"
 #include "main_page.h"
 
 #include <cstddef>
@@ -11,7 +12,7 @@ using form::TMaskEdit;
 
 namespace {
 
-constexpr std::size_t address_digits = 7;
+constexpr std::size_t address_digits = image::address_length;
 
 // Below 8, the two blocks whose upper 18 bits match the idle and the synchronisation
 // codewords, and the top eight 21-bit values can never be a pager's address.

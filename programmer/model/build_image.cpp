@@ -16,11 +16,7 @@ using namespace image;
 
 namespace {
 
-constexpr int serial_length = 8;
-constexpr int address_length = 7;
-constexpr int frequency_length = 9;
 constexpr int frequency_point = 3;
-constexpr int password_length = 4;
 
 // A list's entry that the image stores as a 1 bit; no entry stores 0.
 bool second_entry(const form::TComboBox& list) {
@@ -120,10 +116,9 @@ void store_chip_and_hand_coding(TMain_Page& w) {
 }
 
 void store_canned_msg_command(TMain_Page& w) {
-    constexpr std::uint8_t codes[] = {0xDD, 0xFF, 0xEE};
     const int index = w.CannedMsg_command.ItemIndex();
-    if (index >= 0 && index < 3)
-        pager_image[canned_msg_command] = codes[index];
+    if (index >= 0 && index < static_cast<int>(canned_msg_command_codes.size()))
+        pager_image[canned_msg_command] = canned_msg_command_codes[index];
 }
 
 void store_hand_coding_and_ota(TMain_Page& w) {

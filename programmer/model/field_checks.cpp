@@ -2,6 +2,7 @@
 // image takes them as fixed-length digit strings and small numbers the pager accepts.
 #include "application.h"
 #include "convert.h"
+#include "image_layout.h"
 #include "main_page.h"
 
 #include <cstddef>
@@ -30,12 +31,12 @@ void ResetToLimit(TMain_Page& page, form::TEdit& field, const std::string& line,
 } // namespace
 
 void TMain_Page::Serial_noExit() {
-    FillWithLeadingZeros(Serial_no, 8);
+    FillWithLeadingZeros(Serial_no, image::serial_length);
 }
 
 // Also leaving the special vibrate time runs this, and it still fills the password.
 void TMain_Page::PasswordExit() {
-    FillWithLeadingZeros(Password, 4);
+    FillWithLeadingZeros(Password, image::password_length);
 }
 
 void TMain_Page::Special_vib_timeChange() {

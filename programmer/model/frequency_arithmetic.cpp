@@ -1,5 +1,6 @@
 #include "frequency_arithmetic.h"
 
+#include "image_layout.h"
 #include "real_convert.h"
 
 #include <cmath>
@@ -11,7 +12,7 @@ constexpr long double counter_span = 4294967296.0L; // 2^32
 constexpr double hz_to_mhz = 0.000001;
 constexpr long long field_lowest_hz = 100000000;
 constexpr long long field_end_hz = 1000000000;
-constexpr std::size_t field_length = 9;
+constexpr std::size_t field_length = image::frequency_length;
 
 } // namespace
 

@@ -39,6 +39,12 @@ constexpr int normal_messages = 0x76;           // 20 x 6 codes
 constexpr int hello_message = 0xEE;             // 14 codes
 constexpr int checksum = 0xFE;                  // 2 bytes, high byte first
 
+// The window's digit fields that the image holds, at their full length.
+constexpr int serial_length = 8;
+constexpr int address_length = 7;
+constexpr int frequency_length = 9; // ddd.ddddd
+constexpr int password_length = 4;
+
 constexpr int tone_only_message_length = 12;
 constexpr int normal_message_length = 6;
 constexpr int hello_message_length = 14;

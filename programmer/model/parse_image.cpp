@@ -17,11 +17,6 @@ using namespace image;
 
 namespace {
 
-constexpr int serial_length = 8;
-constexpr int address_length = 7;
-constexpr int frequency_length = 9;
-constexpr int password_length = 4;
-
 char digit_character(int value) {
     return static_cast<char>(value | 0x30);
 }
@@ -137,19 +132,7 @@ void load_chip_and_hand_coding(TMain_Page& w) {
     set_pll_chip_code(w, bit(band, 7) ? pll_chip_without_entry : bit(hand, 2));
     w.Hand_code_pss_checkbox.SetChecked(bit(band, 3));
     w.lcdmannulCB.SetItemIndex(bit(band, 4));
-    switch (pager_image[canned_msg_command]) {
-    case 0xDD:
-        w.CannedMsg_command.SetItemIndex(0);
-        break;
-    case 0xFF:
-        w.CannedMsg_command.SetItemIndex(1);
-        break;
-    case 0xEE:
-        w.CannedMsg_command.SetItemIndex(2);
-        break;
-    default:
-        break;
-    }
+    select_by_code(w.CannedMsg_command, canned_msg_command_codes, pager_image[canned_msg_command]);
     w.Addr_handcode_checkbox.SetChecked(bit(hand, 0));
     w.Freq_handcode_checkbox.SetChecked(bit(hand, 1));
     w.Baud_handcode_checkbox.SetChecked(bit(hand, 3));
