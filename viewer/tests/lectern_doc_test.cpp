@@ -1,4 +1,5 @@
 #include "lectern_doc.h"
+#include "line_store_helpers.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -12,15 +13,6 @@ using Lines = std::vector<std::string>;
 
 class LecternDocTest : public testing::Test {
 protected:
-    std::vector<std::string> StoredLines() {
-        std::vector<std::string> lines;
-        std::string line;
-        doc.m_lines.Rewind();
-        while (doc.m_lines.NextLine(line))
-            lines.push_back(line);
-        return lines;
-    }
-
     TempFolder folder;
     std::vector<std::string> messages;
     CLecternDoc doc{[this](const std::string& text) {
@@ -39,7 +31,7 @@ TEST_F(LecternDocTest, StartsAsAnEmptyUntitledDocument) {
 
 TEST_F(LecternDocTest, OpeningReadsTheLinesAndTakesTheFileName) {
     ASSERT_TRUE(doc.OnOpenDocument(folder.Write("readme.txt", "one\r\ntwo\n")));
-    EXPECT_EQ(StoredLines(), (Lines{"one", "two"}));
+    EXPECT_EQ(LinesOf(doc.m_lines), (Lines{"one", "two"}));
     EXPECT_EQ(doc.GetTitle(), "readme.txt");
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(messages.empty());
@@ -99,7 +91,7 @@ TEST_P(OpenErrors, AreReportedWithTheFullPathAndLeaveTheDocumentAsItWas) {
     const std::string path = GetParam().path(folder);
     EXPECT_FALSE(doc.OnOpenDocument(path));
     EXPECT_EQ(messages, Lines{std::string(GetParam().before) + path + GetParam().after});
-    EXPECT_EQ(StoredLines(), Lines{"kept"});
+    EXPECT_EQ(LinesOf(doc.m_lines), Lines{"kept"});
     EXPECT_EQ(doc.GetTitle(), "shown.txt");
     EXPECT_EQ(opened, 1);
 }

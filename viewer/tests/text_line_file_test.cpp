@@ -1,3 +1,4 @@
+#include "line_store_helpers.h"
 #include "text_line_file.h"
 
 #include <gtest/gtest.h>
@@ -8,16 +9,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-
-Lines LinesOf(const CTextLineFile& constStore) {
-    CTextLineFile store = constStore;
-    Lines lines;
-    std::string line;
-    store.Rewind();
-    while (store.NextLine(line))
-        lines.push_back(line);
-    return lines;
-}
 
 Lines Read(const std::string& bytes) {
     CTextLineFile store;

@@ -1,17 +1,7 @@
+#include "line_store_helpers.h"
 #include "text_line_list.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-CTextLineList StoreOf(std::initializer_list<const char*> lines) {
-    CTextLineList store;
-    for (const char* line : lines)
-        store.AddLine(line);
-    return store;
-}
-
-} // namespace
 
 TEST(TextLineList, NextLineOnAnEmptyStoreGivesNothing) {
     CTextLineList store;

@@ -70,7 +70,7 @@ TEST(RepaintTest, DocumentIsMeasuredOnceUntilNextPrepare) {
 
 TEST(RepaintTest, NewPrepareMeasuresTheNewDocument) {
     DrawnDocument doc({"a long first document line", "two", "three"});
-    CTextLineList shorter = MakeLines({"one"});
+    CTextLineList shorter = StoreOf({"one"});
     doc.renderer.Prepare(&shorter, "Courier", kPageText, kPageBackground);
     CRecordingDeviceContext dc;
     EXPECT_EQ(doc.renderer.Draw(&dc, RenderRect{}), (RenderSize{5 + 3 * 6 + 10, 15 + 10}));

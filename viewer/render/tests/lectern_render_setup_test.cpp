@@ -1,4 +1,4 @@
-#include "line_fixture.h"
+#include "line_store_helpers.h"
 #include "markup_renderer.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ class PrepareTest : public testing::TestWithParam<SetupCase> {};
 
 TEST_P(PrepareTest, ChoosesModeColoursAndFace) {
     const SetupCase& c = GetParam();
-    CTextLineList lines = MakeLines(c.lines);
+    CTextLineList lines = StoreOf(c.lines);
     CMarkupRenderer renderer;
     EXPECT_EQ(renderer.Prepare(&lines, "Caller Face", kCallerText, kCallerBackground),
               (RenderSize{100, 100}));
@@ -179,7 +179,7 @@ TEST(PrepareTest, BeforeFirstPrepareBrushIsWhiteAndFontsEmpty) {
 }
 
 TEST(PrepareTest, CreatesSevenFontsInTheChosenFace) {
-    CTextLineList lines = MakeLines({"<HTML>", "<FONT FACE=\"Verdana\">"});
+    CTextLineList lines = StoreOf({"<HTML>", "<FONT FACE=\"Verdana\">"});
     CMarkupRenderer renderer;
     renderer.Prepare(&lines, "Courier", kBlack, kWhite);
     const std::vector<std::pair<FontSlot, FontSpec>> expected = {
@@ -194,8 +194,8 @@ TEST(PrepareTest, CreatesSevenFontsInTheChosenFace) {
 
 TEST(PrepareTest, NextPlainDocumentRestoresCallerSettings) {
     CTextLineList markup =
-        MakeLines({"<HTML>", "<BODY TEXT=#FF0000 BGCOLOR=#00FF00>", "<FONT FACE=\"Verdana\">"});
-    CTextLineList plain = MakeLines({"just text"});
+        StoreOf({"<HTML>", "<BODY TEXT=#FF0000 BGCOLOR=#00FF00>", "<FONT FACE=\"Verdana\">"});
+    CTextLineList plain = StoreOf({"just text"});
     CMarkupRenderer renderer;
     renderer.Prepare(&markup, "Courier", kCallerText, kCallerBackground);
     ASSERT_TRUE(renderer.IsMarkup());

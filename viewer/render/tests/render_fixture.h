@@ -1,6 +1,6 @@
 #pragma once
 
-#include "line_fixture.h"
+#include "line_store_helpers.h"
 #include "markup_renderer.h"
 #include "recording_device_context.h"
 
@@ -12,7 +12,7 @@ constexpr ColorRef kPageBackground = MakeColorRef(250, 240, 230);
 
 // A document prepared and drawn once, whole, on a recording device context.
 struct DrawnDocument {
-    explicit DrawnDocument(const std::vector<std::string>& text) : lines(MakeLines(text)) {
+    explicit DrawnDocument(const std::vector<std::string>& text) : lines(StoreOf(text)) {
         renderer.Prepare(&lines, "Courier", kPageText, kPageBackground);
         size = renderer.Draw(&dc, RenderRect{0, 0, 640, 480});
     }
