@@ -4,8 +4,37 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace form {
+
+namespace {
+
+char UpperCase(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+// How many characters the two texts share at the start and, in what is left, at the end: the
+// user's edit replaced what lies between.
+std::pair<std::size_t, std::size_t> UnchangedEnds(const std::string& before,
+                                                  const std::string& after) {
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t head = 0;
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    std::size_t tail = 0;
+    while (tail < shorter - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return {head, tail};
+}
+
+std::size_t RoomFor(int max_length, std::size_t kept) {
+    const auto limit = static_cast<std::size_t>(max_length);
+    return limit > kept ? limit - kept : 0;
+}
+
+} // namespace
 
 void TEdit::SetText(const std::string& text) {
     if (text == text_)
@@ -56,7 +85,15 @@ void TEdit::UserKeyPress(char key) {
 void TEdit::UserSetText(const std::string& text) {
     if (ReadOnly)
         return;
-    Application().RunEvent([&] { SetText(text); });
+    const auto [head, tail] = UnchangedEnds(text_, text);
+    std::string inserted = text.substr(head, text.size() - head - tail);
+    if (MaxLength > 0)
+        inserted.resize(std::min(inserted.size(), RoomFor(MaxLength, head + tail)));
+    if (CharCase == TEditCharCase::UpperCase)
+        std::transform(inserted.begin(), inserted.end(), inserted.begin(), UpperCase);
+    const std::string next = text_.substr(0, head) + inserted + text_.substr(text_.size() - tail);
+    Application().RunEvent([&] { SetText(next); });
+    SetSelStart(static_cast<int>(head + inserted.size()));
 }
 
 void TEdit::TypeCharacter(char key) {
@@ -65,7 +102,7 @@ void TEdit::TypeCharacter(char key) {
     if (MaxLength > 0 && static_cast<int>(text_.size()) - sel_length_ >= MaxLength)
         return;
     if (CharCase == TEditCharCase::UpperCase)
-        key = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+        key = UpperCase(key);
     SetSelText(std::string(1, key));
 }
 

@@ -8,8 +8,8 @@ namespace form {
 
 enum class TEditCharCase { Normal, UpperCase };
 
-// One line of text. Code may set any text; the user's typing goes through OnKeyPress and is
-// held to MaxLength, the letter case and ReadOnly.
+// One line of text. Code may set any text; the user's typing goes through OnKeyPress and, like
+// the user's other edits, is held to MaxLength, the letter case and ReadOnly.
 class TEdit : public TControl {
 public:
     int MaxLength = 0; // 0: no limit
@@ -33,7 +33,9 @@ public:
 
     // One character typed by the user (backspace included), at the caret.
     void UserKeyPress(char key);
-    // The user changed the text by other means than typing (pasting, deleting).
+    // The user changed the text by other means than typing (pasting, cutting, deleting,
+    // dropping): the inserted part is held to the letter case and cut to what fits within
+    // MaxLength, and the caret goes just after it.
     void UserSetText(const std::string& text);
 
 private:

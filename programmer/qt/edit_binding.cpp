@@ -1,6 +1,5 @@
 #include "edit_binding.h"
 
-#include "edit_limits.h"
 #include "key_mapping.h"
 
 #include <QKeyEvent>
@@ -43,11 +42,7 @@ void EditBinding::Type(char key) {
 }
 
 void EditBinding::TextEdited(const QString& text) {
-    const LimitedEdit limited =
-        LimitUserEdit(edit_.Text(), text.toLatin1().toStdString(), edit_.MaxLength,
-                      edit_.CharCase == form::TEditCharCase::UpperCase);
-    edit_.UserSetText(limited.text);
-    edit_.SetSelStart(limited.caret);
+    edit_.UserSetText(text.toLatin1().toStdString());
     Refresh();
     ShowCaret();
 }

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 
 // A one-line edit. Typed characters go through the model, which runs the field's key handler
-// and does the typing; other changes (paste, cut, delete) are held to the same limits and
-// handed to the model as a new text.
+// and does the typing; other changes (paste, cut, delete) go to the model as a new text, which
+// it holds to the field's limits.
 class EditBinding : public ControlBinding {
 public:
     EditBinding(form::TEdit& edit, QLineEdit& line);

@@ -1,5 +1,5 @@
 // Pasting, cutting and deleting are held to the field's limits as typing is.
-#include "edit_limits.h"
+#include "edit.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -8,7 +8,7 @@ namespace {
 
 struct Case {
     const char* before;
-    const char* after; // what the widget made of the user's edit
+    const char* after; // what the user's edit made of it
     int max_length;
     bool upper_case;
     const char* expected;
@@ -24,9 +24,13 @@ class EditLimits : public ::testing::TestWithParam<Case> {};
 
 TEST_P(EditLimits, KeepTheInsertedPartWithinTheLimit) {
     const Case& c = GetParam();
-    const LimitedEdit result = LimitUserEdit(c.before, c.after, c.max_length, c.upper_case);
-    EXPECT_EQ(result.text, c.expected);
-    EXPECT_EQ(result.caret, c.caret);
+    form::TEdit edit;
+    edit.SetText(c.before);
+    edit.MaxLength = c.max_length;
+    edit.CharCase = c.upper_case ? form::TEditCharCase::UpperCase : form::TEditCharCase::Normal;
+    edit.UserSetText(c.after);
+    EXPECT_EQ(edit.Text(), c.expected);
+    EXPECT_EQ(edit.SelStart(), c.caret);
 }
 
 INSTANTIATE_TEST_SUITE_P(
