@@ -6,12 +6,7 @@
 #include "main_page.h"
 #include "pager_image.h"
 
-#include <array>
-
 namespace {
-
-// The base channel step of each step code, in kHz.
-constexpr std::array<double, 4> base_step_khz{12.5, 10, 6.25, 5};
 
 struct Band {
     int code;
@@ -20,7 +15,7 @@ struct Band {
 
 // Above 175 MHz the pager doubles the channel step.
 Band band_of(double mhz) {
-    if (mhz < 175)
+    if (mhz < band_switch_mhz)
         return {0, 1};
     if (mhz < 290)
         return {1, 2};
@@ -44,8 +39,8 @@ void calc_pll(TMain_Page& window) {
     pager_image[image::step_reference + 1] = step_ref_words[code] >> 8;
 
     const double count = static_cast<double>(
-        (static_cast<long double>(mhz) - static_cast<long double>(21.4)) * 1000 /
-        (static_cast<long double>(base_step_khz[code]) * band.step_multiplier));
+        (static_cast<long double>(mhz) - static_cast<long double>(intermediate_mhz)) * 1000 /
+        (static_cast<long double>(channel_step_table[code]) / 1000 * band.step_multiplier));
     const long long divider = round_channel(count);
     pager_image[image::pll_divider] = (divider >> 16) & 0xFF;
     pager_image[image::pll_divider + 1] = (divider >> 8) & 0xFF;

@@ -10,8 +10,9 @@ namespace {
 constexpr long double intermediate_hz = 21400000.0L;
 constexpr long double counter_span = 4294967296.0L; // 2^32
 constexpr double hz_to_mhz = 0.000001;
-constexpr long long field_lowest_hz = 100000000;
-constexpr long long field_end_hz = 1000000000;
+constexpr long long hz_per_mhz = 1000000;
+constexpr long long field_lowest_hz = static_cast<long long>(lowest_field_mhz) * hz_per_mhz;
+constexpr long long field_end_hz = static_cast<long long>(field_end_mhz) * hz_per_mhz;
 constexpr std::size_t field_length = image::frequency_length;
 
 } // namespace

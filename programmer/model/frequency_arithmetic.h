@@ -7,6 +7,14 @@
 // extended between the operations and held as doubles between the steps, as the pager's
 // divider values have always been worked out.
 
+// The receiver's intermediate frequency: the counter's offset starts here.
+constexpr double intermediate_mhz = 21.4;
+// Above this the pager's channel steps are doubled and the step list changes.
+constexpr double band_switch_mhz = 175;
+// The field's form ddd.ddddd holds 100 MHz up to below 1000 MHz.
+constexpr double lowest_field_mhz = 100;
+constexpr double field_end_mhz = 1000;
+
 // The frequency text as a real in MHz, held as a double; a text that is no number raises the
 // conversion error.
 double frequency_mhz(const std::string& text);

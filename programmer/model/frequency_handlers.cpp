@@ -8,12 +8,6 @@
 
 namespace {
 
-constexpr double band_switch_mhz = 175;
-// The lowest frequency the image's ddd.ddddd form holds, and the first it no longer holds.
-constexpr double lowest_field_mhz = 100;
-constexpr double field_end_mhz = 1000;
-// The receiver's intermediate frequency: the counter's offset starts here.
-constexpr double intermediate_mhz = 21.4;
 // The divider counts that the PLL chips take.
 constexpr double lowest_count = 1056;
 constexpr double sm5170_highest_count = 131071;
