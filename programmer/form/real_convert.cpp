@@ -12,44 +12,6 @@ namespace {
 
 constexpr int significant_digits = 15;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-std::size_t SkipDigits(std::string_view text, std::size_t at) {
-    while (at < text.size() && IsDigit(text[at]))
-        ++at;
-    return at;
-}
-
-// True when the text is a decimal number: [sign] digits [. digits] [e [sign] digits], with at
-// least one digit before the exponent. Names such as "inf" and hexadecimal forms are no numbers.
-bool IsDecimalNumber(std::string_view text) {
-    std::size_t at = 0;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-        ++at;
-    const std::size_t integer_end = SkipDigits(text, at);
-    std::size_t digits = integer_end - at;
-    at = integer_end;
-    if (at < text.size() && text[at] == '.') {
-        const std::size_t fraction_end = SkipDigits(text, at + 1);
-        digits += fraction_end - at - 1;
-        at = fraction_end;
-    }
-    if (digits == 0)
-        return false;
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        ++at;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-            ++at;
-        const std::size_t exponent_end = SkipDigits(text, at);
-        if (exponent_end == at)
-            return false;
-        at = exponent_end;
-    }
-    return at == text.size();
-}
-
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
@@ -60,23 +22,21 @@ std::string_view TrimBlanks(std::string_view text) {
 
 } // namespace
 
+// A decimal number: [sign] digits [. digits] [e [sign] digits]. Names such as "inf" and
+// hexadecimal forms are no numbers, so the text after the sign must start with a digit or point.
 long double StrToFloat(const std::string& text) {
     std::string_view number = TrimBlanks(text);
+    const bool negative = !number.empty() && number.front() == '-';
+    if (!number.empty() && (negative || number.front() == '+'))
+        number.remove_prefix(1);
     long double value = 0;
-    bool valid = IsDecimalNumber(number);
-    if (valid) {
-        const bool negative = number.front() == '-';
-        if (number.front() == '+' || negative)
-            number.remove_prefix(1);
-        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(),
-                                                  value, std::chars_format::general);
-        valid = error == std::errc() && end == number.data() + number.size();
-        if (negative)
-            value = -value;
-    }
-    if (!valid)
+    const bool decimal = !number.empty() && (number.front() == '.' ||
+                                             (number.front() >= '0' && number.front() <= '9'));
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                              std::chars_format::general);
+    if (!decimal || error != std::errc() || end != number.data() + number.size())
         throw EConvertError("'" + text + "' is not a valid floating point value");
-    return value;
+    return negative ? -value : value;
 }
 
 std::string FloatToStr(long double value) {
