@@ -12,23 +12,19 @@ QGroupBox* AddressGroup(TMain_Page& p, Skin& skin, QWidget& sheet) {
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
-    form::TCheckBox* enables[] = {&p.sc_addractv1, &p.sc_addractv2, &p.sc_addractv3,
-                                  &p.sc_addractv4};
-    form::TEdit* addresses[] = {&p.sc_address1, &p.sc_address2, &p.sc_address3, &p.sc_address4};
-    form::TEdit* frames[] = {&p.sc_framno1, &p.sc_framno2, &p.sc_framno3, &p.sc_framno4};
-    form::TComboBox* offsets[] = {&p.sc_autoinc1, &p.sc_autoinc2, &p.sc_autoinc3, &p.sc_autoinc4};
+    const auto rows = p.AddressRows();
     // Addresses 1 and 2 in the left half, 3 and 4 in the right half.
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const int row = i % 2;
         const int column = (i / 2) * 5;
-        grid->addWidget(skin.Check(*enables[i], group), row, column);
-        QLineEdit* address = skin.Edit(*addresses[i], group);
+        grid->addWidget(skin.Check(*rows[i].enable, group), row, column);
+        QLineEdit* address = skin.Edit(*rows[i].address, group);
         FitToCharacters(address, 7);
         grid->addWidget(address, row, column + 1);
-        QLineEdit* frame = skin.Edit(*frames[i], group);
+        QLineEdit* frame = skin.Edit(*rows[i].frame, group);
         FitToCharacters(frame, 1);
         grid->addWidget(frame, row, column + 2);
-        grid->addWidget(skin.Combo(*offsets[i], group), row, column + 3);
+        grid->addWidget(skin.Combo(*rows[i].offset, group), row, column + 3);
     }
     grid->setColumnMinimumWidth(4, 24);
     grid->setColumnStretch(4, 1);
@@ -43,19 +39,17 @@ QGridLayout* PerBaudGrid(TMain_Page& p, Skin& skin, QWidget& sheet) {
     grid->setVerticalSpacing(3);
     grid->addWidget(skin.Label(p.LRe1, &sheet), 0, 1);
     grid->addWidget(skin.Label(p.LRe3, &sheet), 0, 2);
-    const std::tuple<form::TLabel*, form::TEdit*, form::TEdit*> rows[] = {
-        {&p.L512, &p.E512bs1, &p.E512bs3},
-        {&p.L1200, &p.E1200bs1, &p.E1200bs3},
-        {&p.L2400, &p.E2400bs1, &p.E2400bs3}};
-    int row = 1;
-    for (auto [label, re1, re3] : rows) {
-        grid->addWidget(skin.Label(*label, &sheet), row, 0);
-        for (int column = 1; column <= 2; ++column) {
-            QLineEdit* field = skin.Edit(column == 1 ? *re1 : *re3, &sheet);
+    // One row per baud rate: its caption, then its RE1 and RE3 values.
+    form::TLabel* bauds[] = {&p.L512, &p.L1200, &p.L2400};
+    const auto values = p.BaudValueFields();
+    for (int i = 0; i < 3; ++i) {
+        const int row = i + 1;
+        grid->addWidget(skin.Label(*bauds[i], &sheet), row, 0);
+        for (int re = 0; re < 2; ++re) {
+            QLineEdit* field = skin.Edit(*values[2 * i + re], &sheet);
             FitToCharacters(field, 2);
-            grid->addWidget(field, row, column);
+            grid->addWidget(field, row, re + 1);
         }
-        ++row;
     }
     grid->setColumnStretch(3, 1);
     return grid;

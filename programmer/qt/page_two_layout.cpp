@@ -11,12 +11,12 @@ QGroupBox* ToneOnlyGroup(TMain_Page& p, Skin& skin, QWidget* parent) {
     QGroupBox* group = skin.Group(p.GroupBox_T_only, parent);
     auto* grid = new QGridLayout(group);
     FormGrid rows(group, grid);
-    const std::pair<const char*, form::TEdit*> messages[] = {
-        {"A", &p.T_only_msg1}, {"B", &p.T_only_msg2}, {"C", &p.T_only_msg3}, {"D", &p.T_only_msg4}};
-    for (auto [label, edit] : messages) {
-        QLineEdit* line = skin.Edit(*edit, group);
+    const auto messages = p.ToneOnlyMessages();
+    const char* labels[] = {"A", "B", "C", "D"};
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        QLineEdit* line = skin.Edit(*messages[i], group);
         FitToCharacters(line, 12);
-        rows.Row(label, line);
+        rows.Row(labels[i], line);
     }
     grid->setRowStretch(grid->rowCount(), 1);
     return group;
