@@ -21,16 +21,8 @@ class FieldChecks : public MainPageFixture {
 public:
     using MainPageFixture::page;
 
-    TEdit& Address(int row) {
-        TEdit* fields[] = {&page->sc_address1, &page->sc_address2, &page->sc_address3,
-                           &page->sc_address4};
-        return *fields[row - 1];
-    }
-    TEdit& Frame(int row) {
-        TEdit* fields[] = {&page->sc_framno1, &page->sc_framno2, &page->sc_framno3,
-                           &page->sc_framno4};
-        return *fields[row - 1];
-    }
+    TEdit& Address(int row) { return *page->AddressRows()[row - 1].address; }
+    TEdit& Frame(int row) { return *page->AddressRows()[row - 1].frame; }
 
     void ShowPageOf(TControl& control) {
         for (TControl* c = &control; c; c = c->Parent())
