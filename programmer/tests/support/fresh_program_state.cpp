@@ -2,6 +2,7 @@
 
 #include "frequency_steps.h"
 #include "pager_image.h"
+#include "pll_chip.h"
 #include "port_base.h"
 #include "programmer_state.h"
 
@@ -14,5 +15,6 @@ void ResetProgramState(unsigned os_version) {
     high_band_steps = 0;
     step_table_offset = 2;
     unlisted_step_code = 1;
+    pll_chip_unlisted = false;
     baud_params = {3, 9, 31, 31, 31, 31};
 }
