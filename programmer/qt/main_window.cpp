@@ -77,8 +77,6 @@ void MainWindow::ChainTabOrder() {
     QWidget* previous = nullptr;
     for (form::TControl* control : page_.TabOrder()) {
         QWidget* widget = skin_.WidgetFor(*control);
-        if (control == &page_.PageControl1)
-            widget = pages_->tabBar();
         if (previous)
             setTabOrder(previous, widget);
         previous = widget;
@@ -104,7 +102,7 @@ void MainWindow::ShowModelFocus() {
     const form::TControl* active = page_.ActiveControl();
     if (!active)
         return;
-    QWidget* widget = active == &page_.PageControl1 ? pages_->tabBar() : skin_.WidgetFor(*active);
+    QWidget* widget = skin_.WidgetFor(*active);
     if (widget && skin_.ControlFor(QApplication::focusWidget()) != active)
         widget->setFocus(Qt::OtherFocusReason);
 }

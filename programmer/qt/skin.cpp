@@ -60,7 +60,6 @@ QTabWidget* Skin::Pages(form::TPageControl& pages, QWidget* parent) {
     tabs->setObjectName(QString::fromStdString(pages.Name));
     widgets_[&pages] = tabs;
     controls_[tabs] = &pages;
-    controls_[tabs->tabBar()] = &pages;
     page_control_ = &pages;
     return tabs;
 }
