@@ -10,12 +10,16 @@
 
 Skin::~Skin() = default;
 
-template <class Binding, class Widget, class Control>
-Widget* Skin::Bind(Control& control, Widget* widget) {
+void Skin::Register(form::TControl& control, QWidget* widget) {
     widget->setObjectName(QString::fromStdString(control.Name));
-    bindings_.push_back(std::make_unique<Binding>(control, *widget));
     widgets_[&control] = widget;
     controls_[widget] = &control;
+}
+
+template <class Binding, class Widget, class Control>
+Widget* Skin::Bind(Control& control, Widget* widget) {
+    Register(control, widget);
+    bindings_.push_back(std::make_unique<Binding>(control, *widget));
     return widget;
 }
 
@@ -57,9 +61,7 @@ QProgressBar* Skin::Progress(form::TProgressBar& bar, QWidget* parent) {
 
 QTabWidget* Skin::Pages(form::TPageControl& pages, QWidget* parent) {
     auto* tabs = new SideTabWidget(parent);
-    tabs->setObjectName(QString::fromStdString(pages.Name));
-    widgets_[&pages] = tabs;
-    controls_[tabs] = &pages;
+    Register(pages, tabs);
     page_control_ = &pages;
     return tabs;
 }
@@ -67,10 +69,8 @@ QTabWidget* Skin::Pages(form::TPageControl& pages, QWidget* parent) {
 QWidget* Skin::Page(form::TTabSheet& sheet, QTabWidget& tabs) {
     auto* page = new QWidget;
     tabs.addTab(page, QString());
+    Register(sheet, page);
     bindings_.push_back(std::make_unique<TabSheetBinding>(sheet, tabs, *page));
-    page->setObjectName(QString::fromStdString(sheet.Name));
-    widgets_[&sheet] = page;
-    controls_[page] = &sheet;
     return page;
 }
 

@@ -52,6 +52,8 @@ public:
     void TakeUserPage();
 
 private:
+    // Names the widget after the control and remembers that it shows it.
+    void Register(form::TControl& control, QWidget* widget);
     template <class Binding, class Widget, class Control>
     Widget* Bind(Control& control, Widget* widget);
 
