@@ -33,10 +33,14 @@ QHBoxLayout* Side(std::initializer_list<QWidget*> widgets) {
     return row;
 }
 
+void SetFieldSpacing(QGridLayout* grid) {
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+}
+
 FormGrid::FormGrid(QWidget* parent, QGridLayout* grid)
     : parent_(parent), grid_(grid ? grid : new QGridLayout) {
-    grid_->setHorizontalSpacing(6);
-    grid_->setVerticalSpacing(3);
+    SetFieldSpacing(grid_);
     grid_->setColumnStretch(3, 1);
 }
 

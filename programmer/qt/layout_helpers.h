@@ -18,6 +18,9 @@ void SameWidth(const std::vector<QWidget*>& fields);
 // Widgets side by side, packed to the left.
 QHBoxLayout* Side(std::initializer_list<QWidget*> widgets);
 
+// The spacing of a grid of fields: 6 pixels between columns, 3 between rows.
+void SetFieldSpacing(QGridLayout* grid);
+
 // Rows of "label, field, unit" in three aligned columns, fields packed to the left.
 class FormGrid {
 public:

@@ -10,8 +10,7 @@ namespace {
 QGroupBox* AddressGroup(TMain_Page& p, Skin& skin, QWidget& sheet) {
     QGroupBox* group = skin.Group(p.Address, &sheet);
     auto* grid = new QGridLayout(group);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
+    SetFieldSpacing(grid);
     const auto rows = p.AddressRows();
     // Addresses 1 and 2 in the left half, 3 and 4 in the right half.
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
@@ -35,8 +34,7 @@ QGroupBox* AddressGroup(TMain_Page& p, Skin& skin, QWidget& sheet) {
 // The per-baud receiver values, hidden while the programmer runs.
 QGridLayout* PerBaudGrid(TMain_Page& p, Skin& skin, QWidget& sheet) {
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
+    SetFieldSpacing(grid);
     grid->addWidget(skin.Label(p.LRe1, &sheet), 0, 1);
     grid->addWidget(skin.Label(p.LRe3, &sheet), 0, 2);
     // One row per baud rate: its caption, then its RE1 and RE3 values.

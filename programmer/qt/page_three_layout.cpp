@@ -75,8 +75,7 @@ QGroupBox* OtaGroup(TMain_Page& p, Skin& skin, QWidget& sheet) {
 
 QGridLayout* RangeAndDisplayRows(TMain_Page& p, Skin& skin, QWidget& sheet) {
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
+    SetFieldSpacing(grid);
     QComboBox* in_out = skin.Combo(p.In_out_range, &sheet);
     QComboBox* outrange = skin.Combo(p.Outrange_time, &sheet);
     QComboBox* battery = skin.Combo(p.LowbattComb, &sheet);

@@ -25,8 +25,7 @@ QGroupBox* ToneOnlyGroup(TMain_Page& p, Skin& skin, QWidget* parent) {
 QGroupBox* NormalGroup(TMain_Page& p, Skin& skin, QWidget* parent) {
     QGroupBox* group = skin.Group(p.GroupBox_Normal, parent);
     auto* grid = new QGridLayout(group);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
+    SetFieldSpacing(grid);
     const auto messages = p.NormalCannedMessages();
     // Messages 0 to 9 down the left column, 10 to 19 down the right one.
     for (int i = 0; i < 20; ++i) {
