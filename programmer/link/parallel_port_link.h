@@ -7,8 +7,6 @@
 #include "program_end.h"
 #include "sleeper.h"
 
-#include <memory>
-
 namespace pager_link {
 
 // The EEPROM link wired to the machine: the parallel ports through ppdev, the interval timer
@@ -32,7 +30,5 @@ private:
     platform::ProgramEnd& program_end_;
     EepromLink link_{ports_, timer_, sleeper_, program_end_};
 };
-
-std::unique_ptr<ParallelPortLink> make_parallel_port_link(platform::ProgramEnd& program_end);
 
 } // namespace pager_link

@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
     form::Application().SetServices(&desktop);
     StopWithMessageBox stop;
     try {
-        const auto cable = pager_link::make_parallel_port_link(stop);
-        RunProgrammer(application, cable->port_access(), [&cable] { cable->link().timer_init(); });
+        pager_link::ParallelPortLink cable(stop);
+        RunProgrammer(application, cable.port_access(), [&cable] { cable.link().timer_init(); });
     } catch (const std::exception& error) {
         form::Application().HandleException(error);
     } catch (...) {
