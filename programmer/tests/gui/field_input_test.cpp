@@ -238,17 +238,12 @@ TEST_F(MainWindowTest, WheelTurnsOnlyTheFocusedComboBoxAsAUserChoice) {
         ++changes;
     };
     auto* type = Shown<QComboBox>(page->Alert_type);
-    const auto turn = [type] {
-        QWheelEvent wheel(QPointF(5, 5), type->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
-                          Qt::NoButton, {}, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(type, &wheel);
-    };
-    turn();
+    TurnWheelOneNotch(type);
     EXPECT_EQ(page->Alert_type.ItemIndex(), 0);
     EXPECT_EQ(changes, 0);
 
     Focus(page->Alert_type);
-    turn();
+    TurnWheelOneNotch(type);
     EXPECT_EQ(page->Alert_type.ItemIndex(), 1);
     EXPECT_EQ(type->currentIndex(), 1);
     EXPECT_EQ(changes, 1);

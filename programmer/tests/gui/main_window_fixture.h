@@ -1,35 +1,23 @@
 #pragma once
 
-#include "fake_port_access.h"
-#include "fresh_program_state.h"
-#include "main_page.h"
+#include "main_page_fixture.h"
 #include "main_window.h"
-#include "port_base.h"
-#include "programmer_state.h"
-#include "recording_ui.h"
 
 #include <QApplication>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <QWheelEvent>
 #include <memory>
 
 // The settings window shown on the offscreen platform over fake port access, with recording
 // desktop services so that no box waits for a click.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public MainPageFixture {
 protected:
     void SetUp() override { Start(); }
-    void TearDown() override {
-        window.reset();
-        page.reset();
-    }
 
     void Start(bool port_opens = true) {
+        // The window shows the page that a new start replaces, so it goes first.
         window.reset();
-        page.reset();
-        ResetProgramState();
-        ports = std::make_unique<FakePortAccess>(port_opens);
-        page = std::make_unique<TMain_Page>(*ports, [] {});
-        Main_Page = page.get();
+        MainPageFixture::Start(port_opens);
         window = std::make_unique<MainWindow>(*page);
         page->Show();
         window->activateWindow();
@@ -48,8 +36,13 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), widget) << control.Name;
     }
 
-    RecordingUi ui;
-    std::unique_ptr<FakePortAccess> ports;
-    std::unique_ptr<TMain_Page> page;
+    // Declared after the base's page, so that it is destroyed before it.
     std::unique_ptr<MainWindow> window;
 };
+
+// One notch of the mouse wheel turned towards the user over the widget.
+inline void TurnWheelOneNotch(QWidget* widget) {
+    QWheelEvent wheel(QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}

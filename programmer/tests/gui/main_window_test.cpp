@@ -6,7 +6,6 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QWheelEvent>
 #include <functional>
 
 TEST_F(MainWindowTest, ShowsTheCustomerCaptionAtAFixedSize) {
@@ -43,9 +42,7 @@ TEST_F(MainWindowTest, NeitherKeysNorTheWheelReachTheHiddenTestPage) {
         QTest::keyClick(bar, Qt::Key_Right);
     });
     from_page_three([&] {
-        QWheelEvent wheel(QPointF(5, 5), bar->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
-                          Qt::NoButton, {}, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(bar, &wheel);
+        TurnWheelOneNotch(bar);
         EXPECT_EQ(tabs->currentIndex(), 2);
     });
     from_page_three([&] {
