@@ -35,6 +35,9 @@ struct Bench {
     link_sim::SimulatedCable cable{lpt1_base, clock, &chip};
     pager_link::EepromLink link{cable, timer, sleeper, program_end};
     form::TProgressBar progress;
+    pager_link::TransferStep step = [this] {
+        progress.StepBy(1);
+    };
 
     template <typename Transfer> double Time(Transfer transfer) {
         if (!link.check_link()) {
@@ -74,8 +77,8 @@ int main() {
 
     std::vector<double> reads, writes;
     for (int run = 0; run < runs; ++run) {
-        writes.push_back(bench.Time([&] { bench.link.write_eeprom(image, bench.progress); }));
-        reads.push_back(bench.Time([&] { bench.link.read_eeprom(read_back, bench.progress); }));
+        writes.push_back(bench.Time([&] { bench.link.write_eeprom(image, bench.step); }));
+        reads.push_back(bench.Time([&] { bench.link.read_eeprom(read_back, bench.step); }));
         if (read_back != image) {
             std::puts("the image read back differs from the one written");
             return 1;

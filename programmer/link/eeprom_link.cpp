@@ -123,11 +123,11 @@ bool EepromLink::probe_eeprom() {
     return countdown == 0;
 }
 
-void EepromLink::read_eeprom(PagerImage& image, form::TProgressBar& progress) {
+void EepromLink::read_eeprom(PagerImage& image, const TransferStep& step) {
     // One continuous sequential READ from word 0; the dummy 0 bit is never clocked in.
     send_command(read_from_word_0);
     for (std::uint8_t& byte : image) {
-        progress.StepBy(1);
+        step();
         std::uint8_t value = 0;
         for (int bit = 7; bit >= 0; --bit) {
             clock_pulse();
@@ -140,10 +140,10 @@ void EepromLink::read_eeprom(PagerImage& image, form::TProgressBar& progress) {
     delay_100us(1);
 }
 
-void EepromLink::write_eeprom(const PagerImage& image, form::TProgressBar& progress) {
+void EepromLink::write_eeprom(const PagerImage& image, const TransferStep& step) {
     send_command(write_enable);
     for (int word = 0; word < eeprom_words; ++word) {
-        progress.StepBy(1);
+        step();
         // Chip select low ends the command before and starts programming the word sent last.
         set_data(all_low);
         delay_100us(write_cycle_steps);

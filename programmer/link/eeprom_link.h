@@ -3,15 +3,17 @@
 #include "interval_timer.h"
 #include "port_io.h"
 #include "program_end.h"
-#include "progress_bar.h"
 #include "sleeper.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace pager_link {
 
 using PagerImage = std::array<std::uint8_t, 256>;
+// Called once per byte read or word written, so that a progress bar can follow a transfer.
+using TransferStep = std::function<void()>;
 
 // Moves the 256-byte pager image between the PC and the pager's configuration EEPROM over the
 // programming cable on the parallel port at `port_base`. The EEPROM speaks Microwire in 16-bit
@@ -41,10 +43,10 @@ public:
     // Starts a READ of word 0 and tells whether an EEPROM with an 8-bit address field answered.
     bool probe_eeprom();
 
-    // Fills all 256 bytes of the image from the EEPROM, advancing the bar by 1 per byte.
-    void read_eeprom(PagerImage& image, form::TProgressBar& progress);
-    // Writes all 128 words of the image to the EEPROM, advancing the bar by 1 per word.
-    void write_eeprom(const PagerImage& image, form::TProgressBar& progress);
+    // Fills all 256 bytes of the image from the EEPROM, one step per byte.
+    void read_eeprom(PagerImage& image, const TransferStep& step);
+    // Writes all 128 words of the image to the EEPROM, one step per word.
+    void write_eeprom(const PagerImage& image, const TransferStep& step);
 
     // Returns the lines to rest: data released (0x0C), clock line idle.
     void release_link();

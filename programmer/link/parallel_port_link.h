@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eeprom_cable.h"
 #include "eeprom_link.h"
 #include "interval_timer.h"
 #include "monotonic_clock.h"
@@ -21,6 +22,7 @@ public:
     // Opened once at start-up and closed on File > Exit.
     PortAccess& port_access() { return ports_; }
     EepromLink& link() { return link_; }
+    PagerCable& cable() { return cable_; }
 
 private:
     platform::PpdevPorts ports_;
@@ -29,6 +31,7 @@ private:
     platform::ThreadSleeper sleeper_;
     platform::ProgramEnd& program_end_;
     EepromLink link_{ports_, timer_, sleeper_, program_end_};
+    EepromCable cable_{link_, ports_};
 };
 
 } // namespace pager_link

@@ -16,7 +16,8 @@ std::string ModelName() {
 
 } // namespace
 
-TMain_Page::TMain_Page(PortAccess& ports, TimerInit timer_init) : ports_(ports) {
+TMain_Page::TMain_Page(PortAccess& ports, TimerInit timer_init, pager_link::PagerCable& cable)
+    : ports_(ports), cable_(cable) {
     Name = "Main_Page";
     SetCaption("Z4 Pager Programmer");
     ClientWidth = 561;

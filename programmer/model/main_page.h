@@ -18,6 +18,9 @@
 #include <vector>
 
 class PortAccess;
+namespace pager_link {
+class PagerCable;
+}
 
 // The programmer's settings window: every pager setting lives in one of its controls between
 // commands, and its handlers hold the fields within what the pager accepts.
@@ -39,7 +42,7 @@ public:
     // Sets up the interval timer that clocks the cable; called once when port access opens.
     using TimerInit = std::function<void()>;
 
-    TMain_Page(PortAccess& ports, TimerInit timer_init);
+    TMain_Page(PortAccess& ports, TimerInit timer_init, pager_link::PagerCable& cable);
 
     // Menu
     TMenuItem File1, Open1, Save1, N1, Exit1;
@@ -216,6 +219,7 @@ private:
     void BindKeyFilters();
 
     PortAccess& ports_;
+    pager_link::PagerCable& cable_;
 };
 
 inline TMain_Page* Main_Page = nullptr;

@@ -120,6 +120,10 @@ void PpdevPorts::Close() {
     }
 }
 
+bool PpdevPorts::Claim(int base) {
+    return OpenDeviceAt(base) != nullptr;
+}
+
 std::uint8_t PpdevPorts::In(int port) {
     std::uint8_t value = nothing_attached;
     if (Device* device = OpenDeviceAt(port - 1); device && !Access(*device, PPRSTATUS, value))

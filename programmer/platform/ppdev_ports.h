@@ -1,6 +1,7 @@
 #pragma once
 
 #include "port_access.h"
+#include "port_claim.h"
 #include "port_io.h"
 
 #include <array>
@@ -17,7 +18,7 @@ namespace platform {
 // the control register by base + 2; values pass unchanged, as the PC registers hold them. A
 // port whose device is not open reads as one with nothing attached (all ones) and ignores
 // writes.
-class PpdevPorts : public PortAccess, public PortIo {
+class PpdevPorts : public PortAccess, public PortIo, public PortClaim {
 public:
     PpdevPorts();
     PpdevPorts(std::string lpt1_device, std::string lpt2_device);
@@ -30,6 +31,9 @@ public:
     bool Open() override;
     void Close() override;
     std::string FailureReason() const override { return failure_reason_; }
+
+    bool Claim(int base) override;
+    void Release() override {}
 
     std::uint8_t In(int port) override;
     void Out(int port, std::uint8_t value) override;

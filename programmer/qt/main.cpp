@@ -18,9 +18,9 @@
 namespace {
 
 // Runs the two windows over the given port access until the main window closes.
-void RunProgrammer(QApplication& application, PortAccess& ports,
-                   const TMain_Page::TimerInit& timer_init) {
-    TMain_Page main_page(ports, timer_init);
+void RunProgrammer(QApplication& application, pager_link::ParallelPortLink& cable) {
+    TMain_Page main_page(
+        cable.port_access(), [&cable] { cable.link().timer_init(); }, cable.cable());
     Main_Page = &main_page;
     MainWindow main_window(main_page);
     TState_Form state_form;
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     StopWithMessageBox stop;
     try {
         pager_link::ParallelPortLink cable(stop);
-        RunProgrammer(application, cable.port_access(), [&cable] { cable.link().timer_init(); });
+        RunProgrammer(application, cable);
     } catch (const std::exception& error) {
         form::Application().HandleException(error);
     } catch (...) {

@@ -116,7 +116,7 @@ TEST(StoppedTimer, TimerNeverStartedStopsAWriteBeforeTheFirstClock) {
     pager_link::PagerImage image{};
     form::TProgressBar progress;
 
-    EXPECT_THROW(link.write_eeprom(image, progress), RecordingProgramEnd::Ended);
+    EXPECT_THROW(link.write_eeprom(image, [&] { progress.StepBy(1); }), RecordingProgramEnd::Ended);
 
     EXPECT_EQ(program_end.calls, 1);
     EXPECT_EQ(cable.Accesses().size(), 1u);

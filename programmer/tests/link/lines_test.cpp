@@ -25,10 +25,10 @@ TEST(Lines, RegistersAfterEachOperation) {
 
     EXPECT_TRUE(rig.link.check_link());
     expect_lines(rig.cable, 0x00, "a check that found the EEPROM");
-    rig.link.write_eeprom(image, rig.progress);
+    rig.link.write_eeprom(image, rig.step);
     expect_lines(rig.cable, 0x00, "a write");
     rig.link.check_link();
-    rig.link.read_eeprom(image, rig.progress);
+    rig.link.read_eeprom(image, rig.step);
     expect_lines(rig.cable, 0x00, "a read");
     rig.link.release_link();
     expect_lines(rig.cable, 0x0C, "a release");
@@ -46,9 +46,9 @@ TEST(Lines, OnlyTheCableValuesReachThePort) {
     PagerImage image;
     image.fill(0xA5);
     rig.link.check_link();
-    rig.link.write_eeprom(image, rig.progress);
+    rig.link.write_eeprom(image, rig.step);
     rig.link.check_link();
-    rig.link.read_eeprom(image, rig.progress);
+    rig.link.read_eeprom(image, rig.step);
     rig.link.release_link();
 
     const std::set<int> data_values = {0x00, 0x01, 0x03, 0x0C};
@@ -70,9 +70,9 @@ TEST(Lines, EveryBitStepWaitsItsHundredMicroseconds) {
     LinkRig rig;
     PagerImage image = {0x12, 0x34};
     rig.link.check_link();
-    rig.link.write_eeprom(image, rig.progress);
+    rig.link.write_eeprom(image, rig.step);
     rig.link.check_link();
-    rig.link.read_eeprom(image, rig.progress);
+    rig.link.read_eeprom(image, rig.step);
 
     std::chrono::nanoseconds last_data{}, last_clock_idle{};
     bool clock_high = false;

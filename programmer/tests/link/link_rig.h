@@ -1,9 +1,11 @@
 #pragma once
 
+#include "eeprom_cable.h"
 #include "eeprom_link.h"
 #include "interval_timer.h"
 #include "microwire_eeprom.h"
 #include "port_base.h"
+#include "port_claim.h"
 #include "progress_bar.h"
 #include "simulated_cable.h"
 #include "virtual_time.h"
@@ -31,6 +33,20 @@ public:
     std::string message;
 };
 
+// A port that can always be had, remembering which one is held.
+class RecordingPortClaim : public platform::PortClaim {
+public:
+    bool Claim(int base) override {
+        ++claims;
+        held = base;
+        return true;
+    }
+    void Release() override { held = 0; }
+
+    int claims = 0;
+    int held = 0;
+};
+
 // The link on LPT 1 with the simulated cable, all on virtual time. Without a chip the cable
 // has nothing attached.
 struct LinkRig {
@@ -49,7 +65,12 @@ struct LinkRig {
     SimulatedCable cable;
     RecordingProgramEnd program_end;
     pager_link::EepromLink link{cable, timer, sleeper, program_end};
+    RecordingPortClaim claim;
+    pager_link::EepromCable pager_cable{link, claim};
     form::TProgressBar progress;
+    pager_link::TransferStep step = [this] {
+        progress.StepBy(1);
+    };
 };
 
 inline std::unique_ptr<MicrowireEeprom> no_chip() {

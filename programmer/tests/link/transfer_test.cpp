@@ -27,10 +27,10 @@ TEST(Transfer, WrittenImageReadsBackTheSame) {
     const PagerImage written = varied_image();
 
     ASSERT_TRUE(rig.link.check_link());
-    rig.link.write_eeprom(written, rig.progress);
+    rig.link.write_eeprom(written, rig.step);
     ASSERT_TRUE(rig.link.check_link());
     PagerImage read{};
-    rig.link.read_eeprom(read, rig.progress);
+    rig.link.read_eeprom(read, rig.step);
     rig.link.release_link();
 
     EXPECT_EQ(read, written);
@@ -40,7 +40,7 @@ TEST(Transfer, EachWordHoldsTwoImageBytesHighByteFirst) {
     LinkRig rig;
     const PagerImage written = varied_image();
     ASSERT_TRUE(rig.link.check_link());
-    rig.link.write_eeprom(written, rig.progress);
+    rig.link.write_eeprom(written, rig.step);
 
     for (int word = 0; word < 128; ++word)
         ASSERT_EQ(rig.chip->Word(word), (written[2 * word] << 8) | written[2 * word + 1])
@@ -54,7 +54,7 @@ TEST(Transfer, ChipSlowerThanTheWriteWaitLosesEveryOtherWord) {
         MicrowireEeprom::Organisation{.write_cycle = std::chrono::milliseconds(6)}));
     const PagerImage written = varied_image();
     ASSERT_TRUE(rig.link.check_link());
-    rig.link.write_eeprom(written, rig.progress);
+    rig.link.write_eeprom(written, rig.step);
 
     for (int word = 0; word < 128; ++word) {
         const int expected =
@@ -69,7 +69,7 @@ TEST(Transfer, ReadRunsThroughAllWordsFromWordZero) {
         rig.chip->SetWord(word, static_cast<std::uint16_t>(0x8001 + word * 0x0102));
     ASSERT_TRUE(rig.link.check_link());
     PagerImage read{};
-    rig.link.read_eeprom(read, rig.progress);
+    rig.link.read_eeprom(read, rig.step);
 
     for (int word = 0; word < 128; ++word) {
         const int expected = 0x8001 + word * 0x0102;
@@ -84,7 +84,7 @@ TEST(Transfer, FirstImageBitFollowsTheWriteOfWordZero) {
     image[0] = 0x80;
     ASSERT_TRUE(rig.link.check_link());
     const std::size_t probe_clocks = rig.cable.ClockEdges().size();
-    rig.link.write_eeprom(image, rig.progress);
+    rig.link.write_eeprom(image, rig.step);
 
     const auto& edges = rig.cable.ClockEdges();
     // Write enable (start bit, 00, 11000000), then WRITE word 0 (start bit, 01, 00000000).
@@ -114,7 +114,7 @@ TEST_P(StuckStatus, FillsTheWholeImageWithTheLineLevel) {
     PagerImage image;
     image.fill(0x5A);
 
-    rig.link.read_eeprom(image, rig.progress);
+    rig.link.read_eeprom(image, rig.step);
 
     PagerImage expected;
     expected.fill(GetParam().byte);
@@ -131,11 +131,11 @@ TEST(Transfer, ReadStepsTheBarOncePerByteAndWriteOncePerWord) {
     PagerImage image{};
     ASSERT_TRUE(rig.link.check_link());
 
-    rig.link.read_eeprom(image, rig.progress);
+    rig.link.read_eeprom(image, rig.step);
     EXPECT_EQ(rig.progress.Position(), 256);
 
     rig.progress.SetPosition(0);
-    rig.link.write_eeprom(image, rig.progress);
+    rig.link.write_eeprom(image, rig.step);
     EXPECT_EQ(rig.progress.Position(), 128);
 }
 
@@ -143,7 +143,7 @@ TEST(Transfer, StepsTheBarEvenWhileItIsHidden) {
     LinkRig rig;
     rig.progress.SetVisible(false);
     PagerImage image{};
-    rig.link.read_eeprom(image, rig.progress);
+    rig.link.read_eeprom(image, rig.step);
     EXPECT_EQ(rig.progress.Position(), 256);
 }
 
@@ -158,8 +158,8 @@ TEST(Transfer, TakesItsFixedWaits) {
         return rig.clock.Peek() - start;
     };
     const auto check = measure([&] { rig.link.check_link(); });
-    const auto write = measure([&] { rig.link.write_eeprom(image, rig.progress); });
-    const auto read = measure([&] { rig.link.read_eeprom(image, rig.progress); });
+    const auto write = measure([&] { rig.link.write_eeprom(image, rig.step); });
+    const auto read = measure([&] { rig.link.read_eeprom(image, rig.step); });
     const auto release = measure([&] { rig.link.release_link(); });
 
     // 300 ms of sleeps, then the probe: start bit, opcode bit, nine loop clocks and two waits.

@@ -2,6 +2,7 @@
 
 #include "fake_port_access.h"
 #include "fresh_program_state.h"
+#include "link_rig.h"
 #include "main_page.h"
 #include "pager_image.h"
 #include "port_base.h"
@@ -21,13 +22,16 @@ protected:
         ports = std::make_unique<FakePortAccess>(port_opens);
         timer_inits = 0;
         page.reset();
-        page = std::make_unique<TMain_Page>(*ports, [this] { ++timer_inits; });
+        page = std::make_unique<TMain_Page>(
+            *ports, [this] { ++timer_inits; }, rig.pager_cable);
         Main_Page = page.get();
     }
 
     const std::vector<std::string>& log() const { return page->Memo1.Lines(); }
 
     RecordingUi ui;
+    // The pager on the cable: a simulated EEPROM on virtual time.
+    link_sim::LinkRig rig;
     std::unique_ptr<FakePortAccess> ports;
     std::unique_ptr<TMain_Page> page;
     int timer_inits = 0;

@@ -1,0 +1,54 @@
+#include "eeprom_cable.h"
+
+#include <iostream>
+
+namespace pager_link {
+
+namespace {
+
+// Runs one link step; a refused register access ends it as a failed step.
+template <class Step> bool PortSafe(Step step) {
+    try {
+        return step();
+    } catch (const platform::PortError& error) {
+        std::cerr << "z4_prog: the parallel port failed: " << error.what() << '\n';
+        return false;
+    }
+}
+
+} // namespace
+
+bool EepromCable::claim_port(int base) {
+    return claim_.Claim(base);
+}
+
+void EepromCable::free_port() {
+    claim_.Release();
+}
+
+bool EepromCable::check_link() {
+    return PortSafe([&] { return link_.check_link(); });
+}
+
+bool EepromCable::read_eeprom(PagerImage& image, const TransferStep& step) {
+    return PortSafe([&] {
+        link_.read_eeprom(image, step);
+        return true;
+    });
+}
+
+bool EepromCable::write_eeprom(const PagerImage& image, const TransferStep& step) {
+    return PortSafe([&] {
+        link_.write_eeprom(image, step);
+        return true;
+    });
+}
+
+bool EepromCable::release_link() {
+    return PortSafe([&] {
+        link_.release_link();
+        return true;
+    });
+}
+
+} // namespace pager_link

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "eeprom_link.h"
+#include "pager_cable.h"
+#include "port_claim.h"
+
+namespace pager_link {
+
+// The pager cable over the EEPROM link and a port that is claimed for each command. A port
+// error on the way ends the step with false and says why on the standard error stream.
+class EepromCable : public PagerCable {
+public:
+    EepromCable(EepromLink& link, platform::PortClaim& claim) : link_(link), claim_(claim) {}
+
+    bool claim_port(int base) override;
+    void free_port() override;
+    bool check_link() override;
+    bool read_eeprom(PagerImage& image, const TransferStep& step) override;
+    bool write_eeprom(const PagerImage& image, const TransferStep& step) override;
+    bool release_link() override;
+
+private:
+    EepromLink& link_;
+    platform::PortClaim& claim_;
+};
+
+} // namespace pager_link

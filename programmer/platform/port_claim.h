@@ -1,0 +1,17 @@
+#pragma once
+
+namespace platform {
+
+// Holds one parallel port for the length of a command, so that no other driver moves the
+// cable's lines while the programmer drives them.
+class PortClaim {
+public:
+    virtual ~PortClaim() = default;
+
+    // Takes the port whose data register is at `base`; false when it cannot be had.
+    virtual bool Claim(int base) = 0;
+    // Lets the port go again; the lines stay as they were left.
+    virtual void Release() = 0;
+};
+
+} // namespace platform
