@@ -205,6 +205,29 @@ public:
     void Log(const std::string& line) { Memo1.Append(line); }
 
 private:
+    // How reading the pager went. A read whose checksum is wrong is taken again: two equal
+    // reads are what the pager holds, two different ones a link that garbles the data.
+    enum class PagerRead { Good, ChecksumWrong, Failed };
+
+    // Runs a command unless another one is still running.
+    void RunAlone(const std::function<void()>& command);
+    PagerRead ReadPager(std::array<std::uint8_t, 256>& image);
+    void LinkFailed(bool port_held);
+    void ShowProgress(const std::string& caption, int maximum);
+    void TakePagerChipAndFirmware();
+    void IncrementAddresses();
+    void IncrementSerialNumber();
+    // Refuses an image whose address or frequency digits are not digits, with a message box.
+    bool ImageDigitsAccepted();
+    // The rules that bring the window in line after an image was loaded: first those of the
+    // enabled states that hang on two check boxes, then those of four more fields.
+    void LoadedImageEnableRules();
+    void LoadedImageFieldRules();
+    // The exit rules that fill the digit fields and put the frequency on its channel grid.
+    void NormaliseFields();
+    // Runs the exit rule of the field being edited, as leaving it would.
+    void LeaveActiveField();
+
     void CreateMenu();
     void CreatePages();
     void CreateAddressGroup();
@@ -220,6 +243,7 @@ private:
 
     PortAccess& ports_;
     pager_link::PagerCable& cable_;
+    bool command_running_ = false;
 };
 
 inline TMain_Page* Main_Page = nullptr;

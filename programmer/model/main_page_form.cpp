@@ -87,10 +87,10 @@ void TMain_Page::CreateMenu() {
     MainMenu1 = {&File1, &LPT1, &WritetoPager1, &ReadFromPager1, &Help1};
 
     Open1.OnClick = [this] {
-        Open1Click();
+        RunAlone([this] { Open1Click(); });
     };
     Save1.OnClick = [this] {
-        Save1Click();
+        RunAlone([this] { Save1Click(); });
     };
     Exit1.OnClick = [this] {
         Exit1Click();
@@ -102,10 +102,10 @@ void TMain_Page::CreateMenu() {
         N21Click();
     };
     WritetoPager1.OnClick = [this] {
-        WritetoPager1Click();
+        RunAlone([this] { WritetoPager1Click(); });
     };
     ReadFromPager1.OnClick = [this] {
-        ReadFromPager1Click();
+        RunAlone([this] { ReadFromPager1Click(); });
     };
     Aboutprog1.OnClick = [this] {
         Aboutprog1Click();

@@ -30,6 +30,7 @@ MainWindow::MainWindow(TMain_Page& page)
     setFixedSize(page_.ClientWidth, page_.ClientHeight + menu_height);
     const QRect desktop = QApplication::primaryScreen()->availableGeometry();
     move(desktop.center() - rect().center());
+    TellModelWhereItStands();
 
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { FocusMoved(now); });
@@ -126,4 +127,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (page_.IsShown())
         page_.Close();
     QMainWindow::closeEvent(event);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    TellModelWhereItStands();
+}
+
+// The settings window's place is that of its outer corner, frame included, as the progress
+// window is placed relative to it.
+void MainWindow::TellModelWhereItStands() {
+    const QPoint corner = frameGeometry().topLeft();
+    page_.Left = corner.x();
+    page_.Top = corner.y();
 }

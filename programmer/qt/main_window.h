@@ -25,6 +25,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void BuildPages();
@@ -32,6 +33,7 @@ private:
     void FocusMoved(QWidget* now);
     void RefreshForm();
     void ShowModelFocus();
+    void TellModelWhereItStands();
 
     TMain_Page& page_;
     Skin skin_;

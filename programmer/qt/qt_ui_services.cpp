@@ -32,7 +32,8 @@ std::optional<std::string> QtUiServices::ExecuteFileDialog(const form::TFileDial
     const bool saving = dialog.kind == form::TFileDialog::Kind::Save;
     QFileDialog box(QApplication::activeWindow());
     box.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    box.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // Open takes any name too; a file that is not there is reported when it cannot be opened.
+    box.setFileMode(QFileDialog::AnyFile);
     // No overwrite question: a save replaces the file, as the programmer always did.
     box.setOption(QFileDialog::DontConfirmOverwrite);
     box.setNameFilters(NameFilters(dialog.Filter));

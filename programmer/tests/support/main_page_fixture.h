@@ -8,6 +8,7 @@
 #include "port_base.h"
 #include "programmer_state.h"
 #include "recording_ui.h"
+#include "state_form.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -25,6 +26,7 @@ protected:
         page = std::make_unique<TMain_Page>(
             *ports, [this] { ++timer_inits; }, rig.pager_cable);
         Main_Page = page.get();
+        State_Form = &state_form;
     }
 
     const std::vector<std::string>& log() const { return page->Memo1.Lines(); }
@@ -33,6 +35,7 @@ protected:
     // The pager on the cable: a simulated EEPROM on virtual time.
     link_sim::LinkRig rig;
     std::unique_ptr<FakePortAccess> ports;
+    TState_Form state_form;
     std::unique_ptr<TMain_Page> page;
     int timer_inits = 0;
 };
