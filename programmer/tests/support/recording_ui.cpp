@@ -12,6 +12,8 @@ RecordingUi::~RecordingUi() {
 void RecordingUi::ShowMessage(const std::string& text, const std::string& caption) {
     messages.push_back(text);
     last_caption = caption;
+    if (while_message_shown)
+        while_message_shown();
 }
 
 void RecordingUi::ShowException(const std::string& message, const std::string& caption) {

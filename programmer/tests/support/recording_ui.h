@@ -4,6 +4,7 @@
 #include "file_dialog.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ public:
 
     int beeps = 0;
     std::vector<std::string> messages;
+    // Runs while a message box is open, as a user's clicks elsewhere would.
+    std::function<void()> while_message_shown;
     std::vector<std::string> exceptions;
     std::string last_caption;
     // Answers for the next file dialogs, in order; nothing means the user cancels.

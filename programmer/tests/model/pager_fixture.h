@@ -1,0 +1,45 @@
+#pragma once
+
+#include "build_image.h"
+#include "image_checksum.h"
+#include "settings_window_fixture.h"
+
+// A started window with a pager on the cable that holds the start-up window's image.
+class PagerOnCable : public SettingsWindow {
+protected:
+    void SetUp() override {
+        SettingsWindow::SetUp();
+        PagerHolds(WindowImage());
+    }
+
+    PagerImage WindowImage() {
+        build_image(*page);
+        return pager_image;
+    }
+
+    void PagerHolds(const PagerImage& image) {
+        for (int word = 0; word < 128; ++word)
+            rig.chip->SetWord(
+                word, static_cast<std::uint16_t>(image[2 * word] << 8 | image[2 * word + 1]));
+    }
+
+    PagerImage PagerContents() const {
+        PagerImage image{};
+        for (int word = 0; word < 128; ++word) {
+            image[2 * word] = static_cast<std::uint8_t>(rig.chip->Word(word) >> 8);
+            image[2 * word + 1] = static_cast<std::uint8_t>(rig.chip->Word(word) & 0xFF);
+        }
+        return image;
+    }
+
+    // The pager's image changed as the test says, with its checksum made right again.
+    void PagerHoldsChanged(const std::function<void(PagerImage&)>& change) {
+        PagerImage image = PagerContents();
+        change(image);
+        store_image_checksum(image);
+        PagerHolds(image);
+    }
+
+    void Write() { page->WritetoPager1.UserClick(); }
+    void Read() { page->ReadFromPager1.UserClick(); }
+};
