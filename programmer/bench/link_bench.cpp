@@ -22,9 +22,10 @@ namespace {
 using Seconds = std::chrono::duration<double>;
 
 constexpr int runs = 5;
-// 34 waits of 100 us for a command; a clock pulse is two; a data bit three.
+// 34 waits of 100 us for a command; a clock pulse is two; a data bit three. The write ends
+// 10 ms (100 waits) after chip select falls on the last word.
 constexpr double read_nominal_s = (34 + 2048 * 2 + 1) * 100e-6;
-constexpr double write_nominal_s = (34 + 128 * (50 + 34 + 16 * 3) + 34 + 1) * 100e-6;
+constexpr double write_nominal_s = (34 + 128 * (50 + 34 + 16 * 3) + 100) * 100e-6;
 
 struct Bench {
     platform::SteadyClock clock;

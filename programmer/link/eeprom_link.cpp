@@ -34,6 +34,11 @@ constexpr unsigned timer_period = 65536;
 
 // How long the EEPROM may take to program one word before the next command.
 constexpr unsigned write_cycle_steps = 50;
+// A command: the start bit and ten command bits of three steps each, then one step with DI 0.
+constexpr unsigned command_steps = 34;
+// The slowest EEPROMs of this size take 10 ms to program a word: a write ends that long after
+// chip select fell after its last word, so that the pager can be read back at once.
+constexpr unsigned last_write_cycle_steps = 100;
 
 int data_port() {
     return port_base;
@@ -152,9 +157,12 @@ void EepromLink::write_eeprom(const PagerImage& image, const TransferStep& step)
             for (int bit = 7; bit >= 0; --bit)
                 send_bit((byte & bit_mask[bit]) != 0);
     }
+    // The last word programs like the others before the write-disable, a command of its own.
+    set_data(all_low);
+    delay_100us(write_cycle_steps);
     send_command(write_disable);
     set_data(all_low);
-    delay_100us(1);
+    delay_100us(last_write_cycle_steps - write_cycle_steps - command_steps);
 }
 
 void EepromLink::release_link() {

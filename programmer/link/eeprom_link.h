@@ -22,7 +22,8 @@ using TransferStep = std::function<void()>;
 //
 // Order of use: timer_init once at start; for each command check_link, then on true
 // read_eeprom or write_eeprom; release_link after a read and after every failed check.
-// Nothing here shows a message or throws; only a stopped timer ends the program.
+// Nothing here shows a message; a port access that the port refuses throws platform::PortError
+// out of the operation under way, and a stopped timer ends the program.
 class EepromLink {
 public:
     EepromLink(platform::PortIo& ports, platform::IntervalTimer& timer, platform::Sleeper& sleeper,
@@ -45,7 +46,8 @@ public:
 
     // Fills all 256 bytes of the image from the EEPROM, one step per byte.
     void read_eeprom(PagerImage& image, const TransferStep& step);
-    // Writes all 128 words of the image to the EEPROM, one step per word.
+    // Writes all 128 words of the image to the EEPROM, one step per word, then write-protects
+    // it; returns once the last word has had 10 ms to program, so it can be read back at once.
     void write_eeprom(const PagerImage& image, const TransferStep& step);
 
     // Returns the lines to rest: data released (0x0C), clock line idle.

@@ -71,6 +71,19 @@ struct LinkRig {
     pager_link::TransferStep step = [this] {
         progress.StepBy(1);
     };
+
+    // Sends a WRITE of one word, without a write-enable before it, and gives it 10 ms to
+    // program: an EEPROM that is write-protected ignores it.
+    void TryWriteWord(int word, std::uint16_t value) {
+        link.send_command(static_cast<std::uint16_t>(0x100 + word));
+        for (int bit = 15; bit >= 0; --bit) {
+            link.port_out(port_base, ((value >> bit) & 1) != 0 ? 0x03 : 0x01);
+            link.delay_100us(1);
+            link.clock_pulse();
+        }
+        link.port_out(port_base, 0x00);
+        link.delay_100us(100);
+    }
 };
 
 inline std::unique_ptr<MicrowireEeprom> no_chip() {

@@ -102,6 +102,7 @@ void MicrowireEeprom::Deselect(std::chrono::nanoseconds now) {
     if (phase_ == Phase::WriteDone) {
         memory_[address_] = static_cast<std::uint16_t>(shift_);
         busy_until_ = now + organisation_.write_cycle;
+        last_write_cycle_ = WriteCycle{address_, now};
     }
     phase_ = Phase::Idle;
     driving_ = false;

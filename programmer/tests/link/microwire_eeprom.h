@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace link_sim {
@@ -20,6 +21,12 @@ public:
         std::chrono::nanoseconds write_cycle = std::chrono::milliseconds(5);
     };
 
+    // A word the chip began to program when chip select fell after its data bits.
+    struct WriteCycle {
+        int word;
+        std::chrono::nanoseconds started;
+    };
+
     MicrowireEeprom() : MicrowireEeprom(Organisation{}) {}
     explicit MicrowireEeprom(Organisation organisation);
 
@@ -30,6 +37,7 @@ public:
     std::uint16_t Word(int address) const { return memory_.at(address); }
     void SetWord(int address, std::uint16_t value) { memory_.at(address) = value; }
     bool WriteEnabled() const { return write_enabled_; }
+    std::optional<WriteCycle> LastWriteCycle() const { return last_write_cycle_; }
 
 private:
     enum class Phase { Idle, Command, Reading, WriteData, WriteDone, Ignoring };
@@ -43,6 +51,7 @@ private:
     std::vector<std::uint16_t> memory_;
     bool write_enabled_ = false;
     std::chrono::nanoseconds busy_until_{};
+    std::optional<WriteCycle> last_write_cycle_;
 
     bool chip_select_ = false;
     bool clock_ = false;

@@ -63,6 +63,41 @@ TEST(Transfer, ChipSlowerThanTheWriteWaitLosesEveryOtherWord) {
     }
 }
 
+// The write-disable is a command of its own after the last word has programmed, so the EEPROM
+// ends write-protected: a stray WRITE afterwards changes nothing.
+TEST(Transfer, WriteLeavesTheEepromWriteProtected) {
+    LinkRig rig;
+    const PagerImage written = varied_image();
+    ASSERT_TRUE(rig.link.check_link());
+    rig.link.write_eeprom(written, rig.step);
+
+    EXPECT_FALSE(rig.chip->WriteEnabled());
+    const std::uint16_t word_5 = rig.chip->Word(5);
+    rig.TryWriteWord(5, static_cast<std::uint16_t>(~word_5));
+    EXPECT_EQ(rig.chip->Word(5), word_5);
+    EXPECT_EQ(rig.chip->Word(127), (written[254] << 8) | written[255]);
+
+    // The same stray WRITE after a write-enable does reach the chip.
+    rig.link.send_command(0x0C0);
+    rig.link.port_out(lpt1_base, 0x00);
+    rig.TryWriteWord(5, static_cast<std::uint16_t>(~word_5));
+    EXPECT_EQ(rig.chip->Word(5), static_cast<std::uint16_t>(~word_5));
+}
+
+// An EEPROM may take up to 10 ms for a word: the write returns only after the last word has
+// had that long, so that a read straight after it finds the chip ready.
+TEST(Transfer, WriteReturnsTenMillisecondsAfterTheLastWordBeganToProgram) {
+    LinkRig rig;
+    ASSERT_TRUE(rig.link.check_link());
+    rig.link.write_eeprom(varied_image(), rig.step);
+
+    const auto last = rig.chip->LastWriteCycle();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->word, 127);
+    EXPECT_GE(rig.clock.Peek() - last->started, 10ms);
+    EXPECT_LE(rig.clock.Peek() - last->started, 10300us);
+}
+
 TEST(Transfer, ReadRunsThroughAllWordsFromWordZero) {
     LinkRig rig;
     for (int word = 0; word < 128; ++word)
@@ -165,9 +200,10 @@ TEST(Transfer, TakesItsFixedWaits) {
     // 300 ms of sleeps, then the probe: start bit, opcode bit, nine loop clocks and two waits.
     EXPECT_GE(check, 300ms + 2600us);
     EXPECT_LE(check, 300ms + 2600us * 103 / 100);
-    // EWEN, 128 x (5 ms + WRITE + 16 data bits), EWDS and the last 100 us.
-    EXPECT_GE(write, 1696500us);
-    EXPECT_LE(write, 1696500us * 103 / 100);
+    // EWEN, 128 x (5 ms + WRITE + 16 data bits), 5 ms for the last word, EWDS and the rest of
+    // the last word's 10 ms.
+    EXPECT_GE(write, 1703000us);
+    EXPECT_LE(write, 1703000us * 103 / 100);
     // The command, 2048 clock pulses and the last 100 us.
     EXPECT_GE(read, 413100us);
     EXPECT_LE(read, 413100us * 103 / 100);
