@@ -1,0 +1,84 @@
+// The transfer and file commands in the real window, with Qt's own dialogs and boxes.
+#include "build_image.h"
+#include "main_window_fixture.h"
+#include "qt_ui_services.h"
+#include "state_window.h"
+#include "temp_folder.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// The desktop's own dialogs and boxes, for one test.
+class WithQtServices {
+public:
+    WithQtServices() { form::Application().SetServices(&services_); }
+    ~WithQtServices() { form::Application().SetServices(nullptr); }
+
+private:
+    QtUiServices services_;
+};
+
+// Waits for the modal dialog of the given kind to open, then lets the answer deal with it.
+template <class Dialog> void AnswerWhenShown(std::function<void(Dialog&)> answer) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(*dialog);
+        }
+    });
+    timer->start(10);
+}
+
+class CommandsWindow : public MainWindowTest {
+protected:
+    void Choose(const form::TMenuItem& item) { window->ActionFor(item)->trigger(); }
+};
+
+TEST_F(CommandsWindow, FileSaveThroughTheDialogWritesTheImage) {
+    WithQtServices desktop;
+    TempFolder folder;
+    const QString path = QString::fromStdString(folder.File("from the dialog.eep"));
+    AnswerWhenShown<QFileDialog>([path](QFileDialog& dialog) {
+        dialog.selectFile(path);
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    Choose(page->Save1);
+    EXPECT_EQ(FileBytes(path.toStdString()).size(), 256u);
+    EXPECT_EQ(page->Memo1.Lines().back(), "File saved.OK !");
+}
+
+TEST_F(CommandsWindow, WriteWithoutACableShowsTheLinkErrorBox) {
+    WithQtServices desktop;
+    rig.cable.HoldStatus(0xFF);
+    QString shown;
+    AnswerWhenShown<QMessageBox>([&shown](QMessageBox& box) {
+        shown = box.text();
+        box.accept();
+    });
+    Choose(page->WritetoPager1);
+    EXPECT_EQ(shown, "Link error, please check Connection");
+}
+
+TEST_F(CommandsWindow, TheProgressWindowOpensBelowAndRightOfTheMainWindowsCorner) {
+    build_image(*page);
+    for (int word = 0; word < 128; ++word)
+        rig.chip->SetWord(word, static_cast<std::uint16_t>(pager_image[2 * word] << 8 |
+                                                           pager_image[2 * word + 1]));
+    StateWindow progress(state_form, window.get());
+    window->move(120, 80);
+    QApplication::processEvents();
+    const QPoint corner = window->frameGeometry().topLeft();
+    EXPECT_EQ(QPoint(page->Left, page->Top), corner);
+    Choose(page->WritetoPager1);
+    ASSERT_EQ(page->Memo1.Lines().back(), "Write eeprom OK!");
+    EXPECT_EQ(progress.pos(), corner + QPoint(150, 200));
+    EXPECT_FALSE(progress.isVisible());
+}
+
+} // namespace
