@@ -1,6 +1,7 @@
 #include "edit.h"
 
 #include "application.h"
+#include "code_page.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,6 +28,12 @@ std::pair<std::size_t, std::size_t> UnchangedEnds(const std::string& before,
            before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
         ++tail;
     return {head, tail};
+}
+
+// The control characters of Enter, Escape and the Ctrl shortcuts; backspace is typing.
+bool IsCommandKey(char key) {
+    const auto code = static_cast<unsigned char>(key);
+    return key != '\0' && key != backspace_key && (code < 0x20 || code == 0x7F);
 }
 
 std::size_t RoomFor(int max_length, std::size_t kept) {
@@ -69,7 +76,8 @@ void TEdit::SetSelText(const std::string& text) {
     Changed();
 }
 
-void TEdit::UserKeyPress(char key) {
+bool TEdit::UserKeyPress(char key) {
+    const char pressed = key;
     Application().RunEvent([&] {
         if (OnKeyPress)
             OnKeyPress(key);
@@ -80,6 +88,7 @@ void TEdit::UserKeyPress(char key) {
         else
             TypeCharacter(key);
     });
+    return key == pressed && IsCommandKey(key);
 }
 
 void TEdit::UserSetText(const std::string& text) {
@@ -97,7 +106,7 @@ void TEdit::UserSetText(const std::string& text) {
 }
 
 void TEdit::TypeCharacter(char key) {
-    if (static_cast<unsigned char>(key) < 0x20)
+    if (IsControlCharacter(key))
         return;
     if (MaxLength > 0 && static_cast<int>(text_.size()) - sel_length_ >= MaxLength)
         return;

@@ -31,8 +31,12 @@ public:
     // Replaces the selection (or inserts at the caret) and puts the caret after the new text.
     void SetSelText(const std::string& text);
 
-    // One character typed by the user (backspace included), at the caret.
-    void UserKeyPress(char key);
+    // One key of the user's that makes a character (see CharacterOf), at the caret: OnKeyPress
+    // sees it first and may discard or replace it. Typed characters and backspace are done
+    // here. True when the key is a control character that passed OnKeyPress unchanged: one of
+    // the edit's own commands (copy, cut, paste, undo, select all...), which the desktop's edit
+    // carries out.
+    bool UserKeyPress(char key);
     // The user changed the text by other means than typing (pasting, cutting, deleting,
     // dropping): the inserted part is held to the letter case and cut to what fits within
     // MaxLength, and the caret goes just after it.

@@ -38,9 +38,9 @@ bool ComboBoxBinding::eventFilter(QObject* watched, QEvent* event) {
     // Escape only closes an open list without choosing; Tab moves on to the next field.
     if (IsFocusNavigationKey(key) || (in_list && key.key() == Qt::Key_Escape))
         return false;
-    const std::uint16_t code = VirtualKeyCode(key);
-    const bool down_taken = code == 0 || combo_.UserKeyDown(code);
-    const TypedKey typed = ClassifyTypedKey(key);
-    const bool press_taken = !typed.character || combo_.UserKeyPress(*typed.character);
-    return !down_taken || !press_taken || typed.unrepresentable;
+    const form::TKeyStroke stroke = KeyStrokeOf(key);
+    const bool down_taken = stroke.virtual_key == 0 || combo_.UserKeyDown(stroke.virtual_key);
+    const std::optional<char> character = form::CharacterOf(stroke);
+    const bool press_taken = !character || combo_.UserKeyPress(*character);
+    return !down_taken || !press_taken;
 }

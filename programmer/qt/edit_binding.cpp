@@ -1,5 +1,6 @@
 #include "edit_binding.h"
 
+#include "code_page.h"
 #include "key_mapping.h"
 
 #include <QKeyEvent>
@@ -14,8 +15,9 @@ EditBinding::EditBinding(form::TEdit& edit, QLineEdit& line)
 
 void EditBinding::RefreshKind() {
     line_.setReadOnly(edit_.ReadOnly);
-    if (line_.text().toLatin1().toStdString() != edit_.Text()) {
-        line_.setText(QString::fromLatin1(edit_.Text()));
+    const QString text = QString::fromStdU16String(form::FromCodePage(edit_.Text()));
+    if (line_.text() != text) {
+        line_.setText(text);
         ShowCaret();
     }
 }
@@ -23,26 +25,27 @@ void EditBinding::RefreshKind() {
 bool EditBinding::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &line_ || event->type() != QEvent::KeyPress)
         return false;
-    const TypedKey typed = ClassifyTypedKey(*static_cast<QKeyEvent*>(event));
-    if (typed.character)
-        Type(*typed.character);
-    return typed.character || typed.unrepresentable;
+    const std::optional<char> key = form::CharacterOf(KeyStrokeOf(*static_cast<QKeyEvent*>(event)));
+    return key && !Press(*key);
 }
 
-void EditBinding::Type(char key) {
+// True when the line edit is to carry out the key's own command.
+bool EditBinding::Press(char key) {
     if (line_.hasSelectedText()) {
         edit_.SetSelStart(line_.selectionStart());
         edit_.SetSelLength(line_.selectionLength());
     } else {
         edit_.SetSelStart(line_.cursorPosition());
     }
-    edit_.UserKeyPress(key);
+    if (edit_.UserKeyPress(key))
+        return true;
     Refresh();
     ShowCaret();
+    return false;
 }
 
 void EditBinding::TextEdited(const QString& text) {
-    edit_.UserSetText(text.toLatin1().toStdString());
+    edit_.UserSetText(form::ToCodePage(text.toStdU16String()));
     Refresh();
     ShowCaret();
 }

@@ -5,9 +5,11 @@
 
 #include <QLineEdit>
 
-// A one-line edit. Typed characters go through the model, which runs the field's key handler
-// and does the typing; other changes (paste, cut, delete) go to the model as a new text, which
-// it holds to the field's limits.
+// A one-line edit. Every key that makes a character, the Ctrl shortcuts' control characters
+// included, goes through the model first, which runs the field's key handler and does the
+// typing; the line edit acts on a shortcut only when the handler let it pass. Other changes
+// (the context menu's paste, Delete) go to the model as a new text, which it holds to the
+// field's limits.
 class EditBinding : public ControlBinding {
 public:
     EditBinding(form::TEdit& edit, QLineEdit& line);
@@ -17,7 +19,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Type(char key);
+    bool Press(char key);
     void TextEdited(const QString& text);
     void ShowCaret();
 

@@ -1,25 +1,11 @@
 #include "key_mapping.h"
 
-#include "events.h"
-
 #include <array>
 #include <utility>
 
-TypedKey ClassifyTypedKey(const QKeyEvent& event) {
-    if (event.key() == Qt::Key_Backspace)
-        return {form::backspace_key};
-    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
-        return {'\r'};
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return {};
-    const QString text = event.text();
-    if (text.size() != 1 || text[0].unicode() < 0x20 || text[0].unicode() == 0x7F)
-        return {};
-    if (text[0].unicode() > 0xFF)
-        return {std::nullopt, true};
-    return {static_cast<char>(text[0].unicode())};
-}
+namespace {
 
+// The desktop-neutral key code the key handlers expect (0 for keys they do not know).
 std::uint16_t VirtualKeyCode(const QKeyEvent& event) {
     const int key = event.key();
     if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
@@ -39,6 +25,16 @@ std::uint16_t VirtualKeyCode(const QKeyEvent& event) {
         if (qt_key == key)
             return code;
     return 0;
+}
+
+} // namespace
+
+form::TKeyStroke KeyStrokeOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const QList<uint> typed = event.text().toUcs4();
+    return {VirtualKeyCode(event), modifiers.testFlag(Qt::ControlModifier),
+            (modifiers & (Qt::AltModifier | Qt::MetaModifier)) != 0,
+            typed.size() == 1 ? typed.front() : 0};
 }
 
 bool IsFocusNavigationKey(const QKeyEvent& event) {
