@@ -5,6 +5,7 @@
 #include <linux/ppdev.h>
 #include <mutex>
 #include <sys/ioctl.h>
+#include <system_error>
 #include <thread>
 
 namespace platform {
@@ -46,7 +47,13 @@ void RunClaim(const std::shared_ptr<PpdevSystem>& system,
 ClaimOutcome ClaimWithin(const std::shared_ptr<PpdevSystem>& system, int descriptor,
                          ClaimPatience patience) {
     auto pending = std::make_shared<PendingClaim>();
-    std::thread claimer(RunClaim, system, pending, descriptor);
+    std::thread claimer;
+    try {
+        claimer = std::thread(RunClaim, system, pending, descriptor);
+    } catch (const std::system_error& error) {
+        system->Close(descriptor);
+        return {ClaimOutcome::End::Refused, error.code().value()};
+    }
 
     std::unique_lock lock(pending->mutex);
     const auto done = [&pending] {
