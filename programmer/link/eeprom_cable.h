@@ -7,7 +7,8 @@
 namespace pager_link {
 
 // The pager cable over the EEPROM link and a port that is claimed for each command. A port
-// error on the way ends the step with false and says why on the standard error stream.
+// that cannot be claimed, or a port error on the way, ends the step with false and says why on
+// the standard error stream.
 class EepromCable : public PagerCable {
 public:
     EepromCable(EepromLink& link, platform::PortClaim& claim) : link_(link), claim_(claim) {}

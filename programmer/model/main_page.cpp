@@ -6,6 +6,8 @@
 #include "port_base.h"
 #include "programmer_state.h"
 
+#include <iostream>
+
 using form::Beep;
 
 namespace {
@@ -42,6 +44,7 @@ TMain_Page::TMain_Page(PortAccess& ports, TimerInit timer_init, pager_link::Page
     } else {
         Beep();
         Log("Driver missing or disable, can't access the paraller port.");
+        std::cerr << "z4_prog: cannot reach the parallel port: " << ports_.FailureReason() << '\n';
         ReadFromPager1.SetEnabled(false);
         WritetoPager1.SetEnabled(false);
     }

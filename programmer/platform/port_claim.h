@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace platform {
 
 // Holds one parallel port for the length of a command, so that no other driver moves the
@@ -8,10 +10,13 @@ class PortClaim {
 public:
     virtual ~PortClaim() = default;
 
-    // Takes the port whose data register is at `base`; false when it cannot be had.
+    // Takes the port whose data register is at `base`; false when it cannot be had, soon
+    // enough for the window to stay responsive.
     virtual bool Claim(int base) = 0;
     // Lets the port go again; the lines stay as they were left.
     virtual void Release() = 0;
+    // Why the last Claim failed, for the user.
+    virtual std::string FailureReason() const = 0;
 };
 
 } // namespace platform

@@ -1,155 +1,129 @@
 #include "ppdev_ports.h"
 
 #include "port_base.h"
+#include "port_failure_text.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <linux/ppdev.h>
+#include <sstream>
 #include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace platform {
 
 namespace {
 
-constexpr std::uint8_t nothing_attached = 0xFF;
+constexpr int data_register = 0;
+constexpr int status_register = 1;
+constexpr int control_register = 2;
 
-std::string ErrorText(int error) {
-    return std::strerror(error);
-}
-
-std::string OpenFailure(const std::string& path, int error) {
-    switch (error) {
-    case ENOENT:
-        return path + ": no such device (no parallel port, or the ppdev module is not loaded)";
-    case EACCES:
-    case EPERM:
-        return path + ": permission denied (the user must be a member of group lp)";
-    case ENXIO:
-    case ENODEV:
-        return path + ": no parallel port behind this device";
-    default:
-        return path + ": " + ErrorText(error);
-    }
-}
-
-std::string ClaimFailure(const std::string& path, int error) {
-    switch (error) {
-    case ENXIO:
-    case ENODEV:
-        return path + ": no parallel port behind this device";
-    case ENOTTY:
-    case EINVAL:
-        return path + ": not a parallel port device";
-    default:
-        return path + ": cannot claim the port: " + ErrorText(error);
-    }
-}
-
-// The driver that holds the port right now, as the parport layer tells it; empty when the
-// port is free or the kernel does not say. A claim while another driver holds the port would
-// block until that one lets go, so a held port is reported as busy instead.
-std::string CurrentHolder(const std::string& device_path) {
-    const auto name = std::filesystem::path(device_path).filename().string();
-    std::ifstream active("/proc/sys/dev/parport/" + name + "/devices/active");
-    std::string holder;
-    if (!(active >> holder) || holder == "none")
-        return {};
-    return holder;
+std::string Hex(int value) {
+    std::ostringstream text;
+    text << "0x" << std::hex << value;
+    return text.str();
 }
 
 } // namespace
 
-PpdevPorts::PpdevPorts() : PpdevPorts("/dev/parport0", "/dev/parport1") {}
+PpdevPorts::PpdevPorts()
+    : PpdevPorts(std::make_shared<LinuxPpdev>(), "/dev/parport0", "/dev/parport1") {}
 
-PpdevPorts::PpdevPorts(std::string lpt1_device, std::string lpt2_device)
-    : devices_{Device{lpt1_base, std::move(lpt1_device)},
-               Device{lpt2_base, std::move(lpt2_device)}} {}
+PpdevPorts::PpdevPorts(std::shared_ptr<PpdevSystem> system, std::string lpt1_device,
+                       std::string lpt2_device, ClaimPatience patience)
+    : system_(std::move(system)), devices_{Device{lpt1_base, std::move(lpt1_device)},
+                                           Device{lpt2_base, std::move(lpt2_device)}},
+      patience_(patience) {}
 
 PpdevPorts::~PpdevPorts() {
-    Close();
+    Release();
 }
 
 bool PpdevPorts::Open() {
-    Close();
-    failure_reason_.clear();
-    bool any_open = false;
-    for (Device& device : devices_) {
-        const std::string failure = Claim(device);
-        if (failure.empty()) {
-            any_open = true;
-            continue;
+    Release();
+    std::string reasons;
+    for (const Device& device : devices_) {
+        if (const int descriptor = OpenAndClaim(device); descriptor >= 0) {
+            LetGo(descriptor);
+            return true;
         }
-        if (!failure_reason_.empty())
-            failure_reason_ += "; ";
-        failure_reason_ += failure;
+        reasons += (reasons.empty() ? "" : "; ") + failure_reason_;
     }
-    if (any_open)
-        failure_reason_.clear();
-    return any_open;
-}
-
-std::string PpdevPorts::Claim(Device& device) {
-    const int fd = ::open(device.path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0)
-        return OpenFailure(device.path, errno);
-    if (const std::string holder = CurrentHolder(device.path); !holder.empty()) {
-        ::close(fd);
-        return device.path + ": busy, the port is in use by " + holder;
-    }
-    if (::ioctl(fd, PPCLAIM) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return ClaimFailure(device.path, error);
-    }
-    device.fd = fd;
-    return {};
+    failure_reason_ = reasons;
+    return false;
 }
 
 void PpdevPorts::Close() {
-    for (Device& device : devices_) {
-        if (device.fd < 0)
-            continue;
-        if (::ioctl(device.fd, PPRELEASE) != 0)
-            io_error_ = device.path + ": " + ErrorText(errno);
-        ::close(device.fd);
-        device.fd = -1;
-    }
+    Release();
 }
 
 bool PpdevPorts::Claim(int base) {
-    return OpenDeviceAt(base) != nullptr;
+    Release();
+    for (const Device& device : devices_) {
+        if (device.base != base)
+            continue;
+        claimed_descriptor_ = OpenAndClaim(device);
+        if (claimed_descriptor_ < 0)
+            return false;
+        claimed_ = &device;
+        return true;
+    }
+    failure_reason_ = "no parallel port at " + Hex(base);
+    return false;
+}
+
+void PpdevPorts::Release() {
+    if (!claimed_)
+        return;
+    LetGo(claimed_descriptor_);
+    claimed_ = nullptr;
+    claimed_descriptor_ = -1;
+}
+
+void PpdevPorts::LetGo(int descriptor) {
+    // Closing lets go of the port even when the release itself is refused.
+    system_->Ioctl(descriptor, PPRELEASE, nullptr);
+    system_->Close(descriptor);
+}
+
+int PpdevPorts::OpenAndClaim(const Device& device) {
+    const int descriptor = system_->Open(device.path);
+    if (descriptor < 0) {
+        failure_reason_ = OpenFailure(device.path, -descriptor);
+        return -1;
+    }
+    const ClaimOutcome outcome = ClaimWithin(system_, descriptor, patience_);
+    switch (outcome.end) {
+    case ClaimOutcome::End::Claimed:
+        failure_reason_.clear();
+        return descriptor;
+    case ClaimOutcome::End::Refused:
+        failure_reason_ = ClaimFailure(device.path, outcome.error);
+        return -1;
+    case ClaimOutcome::End::Busy:
+        failure_reason_ = BusyFailure(device.path, system_->Holder(device.path), patience_.wait);
+        return -1;
+    }
+    return -1;
 }
 
 std::uint8_t PpdevPorts::In(int port) {
-    std::uint8_t value = nothing_attached;
-    if (Device* device = OpenDeviceAt(port - 1); device && !Access(*device, PPRSTATUS, value))
-        return nothing_attached;
+    std::uint8_t value = 0;
+    Access(port, status_register, PPRSTATUS, value);
     return value;
 }
 
 void PpdevPorts::Out(int port, std::uint8_t value) {
-    if (Device* data_device = OpenDeviceAt(port))
-        Access(*data_device, PPWDATA, value);
-    else if (Device* control_device = OpenDeviceAt(port - 2))
-        Access(*control_device, PPWCONTROL, value);
+    if (claimed_ && port == claimed_->base + control_register)
+        Access(port, control_register, PPWCONTROL, value);
+    else
+        Access(port, data_register, PPWDATA, value);
 }
 
-PpdevPorts::Device* PpdevPorts::OpenDeviceAt(int base) {
-    for (Device& device : devices_)
-        if (device.base == base && device.fd >= 0)
-            return &device;
-    return nullptr;
-}
-
-bool PpdevPorts::Access(Device& device, unsigned long request, std::uint8_t& value) {
-    if (::ioctl(device.fd, request, &value) == 0)
-        return true;
-    io_error_ = device.path + ": " + ErrorText(errno);
-    return false;
+void PpdevPorts::Access(int port, int register_offset, unsigned long request, std::uint8_t& value) {
+    if (!claimed_ || port != claimed_->base + register_offset)
+        throw PortError("no claimed parallel port has a register at " + Hex(port) +
+                        " for this access");
+    if (const int error = system_->Ioctl(claimed_descriptor_, request, &value); error != 0)
+        throw PortError(claimed_->path + ": " + std::strerror(error));
 }
 
 } // namespace platform

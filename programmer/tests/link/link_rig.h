@@ -42,6 +42,7 @@ public:
         return true;
     }
     void Release() override { held = 0; }
+    std::string FailureReason() const override { return {}; }
 
     int claims = 0;
     int held = 0;

@@ -18,6 +18,24 @@ constexpr unsigned special_write_disable = 0b00;
 MicrowireEeprom::MicrowireEeprom(Organisation organisation)
     : organisation_(organisation), memory_(organisation.words, 0xFFFF) {}
 
+void MicrowireEeprom::LoadImage(const Image& image) {
+    for (std::size_t word = 0; word < image.size() / 2; ++word)
+        memory_.at(word) = static_cast<std::uint16_t>(image[2 * word] << 8 | image[2 * word + 1]);
+}
+
+MicrowireEeprom::Image MicrowireEeprom::ReadImage() const {
+    Image image{};
+    for (std::size_t word = 0; word < image.size() / 2; ++word) {
+        image[2 * word] = static_cast<std::uint8_t>(memory_.at(word) >> 8);
+        image[2 * word + 1] = static_cast<std::uint8_t>(memory_.at(word) & 0xFF);
+    }
+    return image;
+}
+
+void MicrowireEeprom::FlipReadBit(int position, Flip flip) {
+    flipped_bit_ = FlippedBit{position, flip};
+}
+
 void MicrowireEeprom::SetLines(bool chip_select, bool clock, bool data_in,
                                std::chrono::nanoseconds now) {
     if (chip_select_ && !chip_select)
@@ -96,6 +114,12 @@ void MicrowireEeprom::ShiftOut() {
     }
     --read_bit_;
     data_out_ = ((memory_[address_] >> read_bit_) & 1) != 0;
+    if (flipped_bit_ &&
+        flipped_bit_->position == address_ * word_bits + word_bits - 1 - read_bit_) {
+        data_out_ = !data_out_;
+        if (flipped_bit_->flip == Flip::FirstRead)
+            flipped_bit_.reset();
+    }
 }
 
 void MicrowireEeprom::Deselect(std::chrono::nanoseconds now) {

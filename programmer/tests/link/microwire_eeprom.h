@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,11 @@ namespace link_sim {
 // during which every command is ignored). DO is pulled up whenever the chip does not drive it.
 class MicrowireEeprom {
 public:
+    using Image = std::array<std::uint8_t, 256>;
+
+    // A DO bit that the chip sends inverted: in the first read that reaches it, or in every one.
+    enum class Flip { FirstRead, EveryRead };
+
     struct Organisation {
         int address_bits = 8;
         int words = 128;
@@ -39,6 +45,14 @@ public:
     bool WriteEnabled() const { return write_enabled_; }
     std::optional<WriteCycle> LastWriteCycle() const { return last_write_cycle_; }
 
+    // The 128 words as the pager image holds them: word w is bytes 2w (high) and 2w + 1 (low).
+    void LoadImage(const Image& image);
+    Image ReadImage() const;
+
+    // Sends the bit at `position` of the memory inverted when a READ shifts it out; positions
+    // count as a read from word 0 sends them, so bit 7 - p % 8 of image byte p / 8.
+    void FlipReadBit(int position, Flip flip);
+
 private:
     enum class Phase { Idle, Command, Reading, WriteData, WriteDone, Ignoring };
 
@@ -52,6 +66,11 @@ private:
     bool write_enabled_ = false;
     std::chrono::nanoseconds busy_until_{};
     std::optional<WriteCycle> last_write_cycle_;
+    struct FlippedBit {
+        int position;
+        Flip flip;
+    };
+    std::optional<FlippedBit> flipped_bit_;
 
     bool chip_select_ = false;
     bool clock_ = false;

@@ -1,52 +1,262 @@
+#include "fake_ppdev.h"
 #include "port_base.h"
 #include "ppdev_ports.h"
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
+using link_sim::FakePpdev;
 using platform::PpdevPorts;
+using namespace std::chrono_literals;
 
-const std::string missing = "/nonexistent/parport0";
-const std::string missing_too = "/nonexistent/parport1";
+const std::string lpt1 = "/dev/parport0";
+const std::string lpt2 = "/dev/parport1";
+constexpr platform::ClaimPatience quick{.wait = 50ms, .break_off = 50ms};
 
 bool mentions(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-TEST(PpdevPorts, NoDeviceNodesMeansNoAccessAndSaysSoForEach) {
-    PpdevPorts ports(missing, missing_too);
-    EXPECT_FALSE(ports.Open());
-    const std::string reason = ports.FailureReason();
-    EXPECT_TRUE(mentions(reason, missing + ": no such device")) << reason;
-    EXPECT_TRUE(mentions(reason, missing_too + ": no such device")) << reason;
-}
-
-TEST(PpdevPorts, DeviceThatIsNoParallelPortIsRefused) {
-    PpdevPorts ports("/dev/null", missing_too);
-    EXPECT_FALSE(ports.Open());
-    EXPECT_TRUE(mentions(ports.FailureReason(), "/dev/null: not a parallel port device"))
-        << ports.FailureReason();
-}
-
-// A port without its device behaves like one with no cable: the status reads all ones, so the
-// link check fails as it does when nothing is attached.
-TEST(PpdevPorts, PortWithoutDeviceReadsAllOnesAndIgnoresWrites) {
-    PpdevPorts ports(missing, missing_too);
-    ports.Open();
-    for (const int base : {lpt1_base, lpt2_base}) {
-        ports.Out(base, 0x03);
-        ports.Out(base + 2, 0x00);
-        EXPECT_EQ(ports.In(base + 1), 0xFF);
+// The ports over a stand-in kernel. At the end every descriptor must be closed: no claim, and
+// no wait for one, outlives the test.
+struct PortsRig {
+    explicit PortsRig(platform::ClaimPatience patience = quick)
+        : ports(kernel, lpt1, lpt2, patience) {}
+    ~PortsRig() {
+        ports.Close();
+        for (const std::string& path : held)
+            kernel->LetGo(path);
+        EXPECT_TRUE(kernel->WaitUntilAllClosed());
     }
-    EXPECT_TRUE(ports.LastIoError().empty());
+
+    void Add(const std::string& path, FakePpdev::Node node) {
+        if (node.held_by_another_driver)
+            held.insert(path);
+        kernel->AddNode(path, std::move(node));
+    }
+
+    std::shared_ptr<FakePpdev> kernel = std::make_shared<FakePpdev>();
+    PpdevPorts ports;
+    std::set<std::string> held;
+};
+
+struct StartUpCase {
+    std::string name;
+    std::vector<std::pair<std::string, FakePpdev::Node>> nodes;
+    bool opens;
+    std::vector<std::string> reason_parts;
+};
+
+class StartUp : public testing::TestWithParam<StartUpCase> {};
+
+// Port access opens when a device node opens and its port can be claimed; the claim is let go
+// at once, and otherwise every device's reason is given.
+TEST_P(StartUp, OpensWhenADevicePortCanBeClaimedAndHoldsNothing) {
+    PortsRig rig;
+    for (const auto& [path, node] : GetParam().nodes)
+        rig.Add(path, node);
+
+    EXPECT_EQ(rig.ports.Open(), GetParam().opens);
+
+    for (const std::string& part : GetParam().reason_parts)
+        EXPECT_TRUE(mentions(rig.ports.FailureReason(), part)) << rig.ports.FailureReason();
+    if (GetParam().opens) {
+        EXPECT_EQ(rig.ports.FailureReason(), "");
+    }
+    EXPECT_EQ(rig.kernel->WaitingClaims(), 0);
+    EXPECT_EQ(rig.kernel->OpenDescriptors(), 0);
 }
 
-TEST(PpdevPorts, CloseWithoutOpenIsHarmless) {
-    PpdevPorts ports(missing, missing_too);
-    ports.Close();
-    EXPECT_EQ(ports.In(lpt1_base + 1), 0xFF);
+const FakePpdev::Node working{};
+const FakePpdev::Node held_by_lp{.held_by_another_driver = true, .holder = "lp"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, StartUp,
+    testing::Values(StartUpCase{"NoDeviceNodes",
+                                {},
+                                false,
+                                {lpt1 + ": no such device node", lpt2 + ": no such device node",
+                                 "sudo modprobe ppdev"}},
+                    StartUpCase{"PermissionDenied",
+                                {{lpt1, {.open_error = EACCES}}},
+                                false,
+                                {lpt1 + ": permission denied", "member of group lp"}},
+                    StartUpCase{"NoPortBehindTheNode",
+                                {{lpt1, {.claim_error = ENXIO}}},
+                                false,
+                                {lpt1 + ": no parallel port behind this device node"}},
+                    StartUpCase{
+                        "HeldByAnotherDriver",
+                        {{lpt1, held_by_lp}},
+                        false,
+                        {lpt1 + ": busy, the port is held by another driver (lp)", "50 ms"}},
+                    StartUpCase{"HeldByADriverTheKernelDoesNotName",
+                                {{lpt1, {.held_by_another_driver = true}}},
+                                false,
+                                {lpt1 + ": busy, the port is held by another driver and"}},
+                    StartUpCase{"FirstPortWorks", {{lpt1, working}, {lpt2, held_by_lp}}, true, {}},
+                    StartUpCase{"SecondPortWorks", {{lpt2, working}}, true, {}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Claim, TakesOnlyThePortChosenAndGivesItBackOnRelease) {
+    PortsRig rig;
+    rig.Add(lpt1, working);
+    rig.Add(lpt2, working);
+
+    ASSERT_TRUE(rig.ports.Claim(lpt2_base));
+    EXPECT_TRUE(rig.kernel->Claimed(lpt2));
+    EXPECT_FALSE(rig.kernel->Claimed(lpt1));
+    EXPECT_EQ(rig.kernel->OpenDescriptors(), 1);
+
+    rig.ports.Release();
+    EXPECT_FALSE(rig.kernel->Claimed(lpt2));
+    EXPECT_EQ(rig.kernel->OpenDescriptors(), 0);
+}
+
+TEST(Claim, APortWithoutItsDeviceCannotBeHad) {
+    PortsRig rig;
+    rig.Add(lpt1, working);
+    EXPECT_FALSE(rig.ports.Claim(lpt2_base));
+    EXPECT_TRUE(mentions(rig.ports.FailureReason(), lpt2 + ": no such device node"));
+    EXPECT_FALSE(rig.ports.Claim(0x3BC));
+    EXPECT_EQ(rig.ports.FailureReason(), "no parallel port at 0x3bc");
+}
+
+// Held by another driver past the patience, the claim gives up and says by whom; its wait is
+// broken off, so nothing holds or waits for the port afterwards.
+TEST(Claim, GivesUpOnAPortHeldTooLongAndLeavesNoWaitBehind) {
+    PortsRig rig;
+    rig.Add(lpt1, held_by_lp);
+
+    EXPECT_FALSE(rig.ports.Claim(lpt1_base));
+    EXPECT_TRUE(mentions(rig.ports.FailureReason(),
+                         lpt1 + ": busy, the port is held by another driver (lp)"));
+    EXPECT_EQ(rig.kernel->WaitingClaims(), 0);
+    EXPECT_EQ(rig.kernel->OpenDescriptors(), 0);
+
+    rig.kernel->LetGo(lpt1);
+    EXPECT_FALSE(rig.kernel->Claimed(lpt1));
+}
+
+// A wait that no interrupt reaches is left to its thread, which closes its descriptor as soon
+// as the kernel hands it the port, so that the port is not kept from anyone.
+TEST(Claim, AWaitThatCannotBeBrokenOffLetsThePortGoWhenItReturns) {
+    PortsRig rig;
+    FakePpdev::Node stuck = held_by_lp;
+    stuck.deaf_to_interrupts = true;
+    rig.Add(lpt1, stuck);
+
+    EXPECT_FALSE(rig.ports.Claim(lpt1_base));
+    EXPECT_TRUE(mentions(rig.ports.FailureReason(), "busy"));
+    EXPECT_EQ(rig.kernel->WaitingClaims(), 1);
+
+    rig.kernel->LetGo(lpt1);
+    EXPECT_TRUE(rig.kernel->WaitUntilAllClosed());
+    EXPECT_FALSE(rig.kernel->Claimed(lpt1));
+}
+
+TEST(Claim, WaitsForADriverThatLetsGoWithinThePatience) {
+    PortsRig rig(platform::ClaimPatience{.wait = 5s, .break_off = 50ms});
+    rig.Add(lpt1, held_by_lp);
+    std::thread printer([&rig] {
+        std::this_thread::sleep_for(20ms);
+        rig.kernel->LetGo(lpt1);
+    });
+    EXPECT_TRUE(rig.ports.Claim(lpt1_base));
+    printer.join();
+    EXPECT_TRUE(rig.kernel->Claimed(lpt1));
+}
+
+TEST(Claim, GivesUpAfterAboutTwoSecondsByDefault) {
+    PortsRig rig(platform::ClaimPatience{});
+    rig.Add(lpt1, held_by_lp);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(rig.ports.Claim(lpt1_base));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_TRUE(mentions(rig.ports.FailureReason(), "was not let go within 2000 ms"));
+}
+
+// The registers of the claimed port pass their values unchanged; an access the kernel refuses,
+// or one to a port not claimed, is an error and never data.
+TEST(Registers, ReachTheClaimedPortAndFailLoudly) {
+    struct RecordingCable : platform::PortIo {
+        std::uint8_t In(int port) override {
+            reads.push_back(port);
+            return 0x3F;
+        }
+        void Out(int port, std::uint8_t value) override { writes.push_back({port, value}); }
+        std::vector<int> reads;
+        std::vector<std::pair<int, int>> writes;
+    } cable;
+    PortsRig rig;
+    rig.Add(lpt1, {.cable = &cable, .base = lpt1_base, .register_accesses_before_failure = 3});
+
+    EXPECT_THROW(rig.ports.In(lpt1_base + 1), platform::PortError);
+    ASSERT_TRUE(rig.ports.Claim(lpt1_base));
+    rig.ports.Out(lpt1_base, 0x0C);
+    rig.ports.Out(lpt1_base + 2, 0x01);
+    EXPECT_EQ(rig.ports.In(lpt1_base + 1), 0x3F);
+    EXPECT_EQ(cable.writes,
+              (std::vector<std::pair<int, int>>{{lpt1_base, 0x0C}, {lpt1_base + 2, 1}}));
+    EXPECT_EQ(cable.reads, std::vector<int>{lpt1_base + 1});
+    EXPECT_THROW(rig.ports.Out(lpt2_base, 0x00), platform::PortError);
+
+    try {
+        rig.ports.In(lpt1_base + 1);
+        ADD_FAILURE() << "a refused status read returned data";
+    } catch (const platform::PortError& error) {
+        EXPECT_EQ(std::string(error.what()), lpt1 + ": Input/output error");
+    }
+    rig.ports.Release();
+    EXPECT_THROW(rig.ports.Out(lpt1_base, 0x00), platform::PortError);
+}
+
+// The real kernel interface on nodes that are no parallel ports.
+TEST(LinuxPpdev, NamesMissingNodesAndNodesThatAreNoParallelPort) {
+    PpdevPorts missing(std::make_shared<platform::LinuxPpdev>(), "/nonexistent/parport0",
+                       "/dev/null", quick);
+    EXPECT_FALSE(missing.Open());
+    EXPECT_TRUE(mentions(missing.FailureReason(), "/nonexistent/parport0: no such device node"))
+        << missing.FailureReason();
+    EXPECT_TRUE(mentions(missing.FailureReason(), "/dev/null: not a parallel port device"))
+        << missing.FailureReason();
+}
+
+// A claim's wait is broken off by a signal to its thread; any blocking call shows it.
+TEST(LinuxPpdev, InterruptBreaksOffABlockingCallOfTheThread) {
+    int pipe_ends[2];
+    ASSERT_EQ(::pipe(pipe_ends), 0);
+    std::atomic<int> error = 0;
+    std::atomic<bool> returned = false;
+    std::thread claimer([&] {
+        platform::LinuxPpdev::AcceptInterrupts();
+        char byte;
+        if (::read(pipe_ends[0], &byte, 1) < 0)
+            error = errno;
+        returned = true;
+    });
+    platform::LinuxPpdev kernel;
+    for (int tries = 0; tries < 500 && !returned; ++tries) {
+        kernel.Interrupt(claimer);
+        std::this_thread::sleep_for(10ms);
+    }
+    if (!returned) {
+        // Let the thread go, so that the test fails instead of hanging.
+        ASSERT_EQ(::write(pipe_ends[1], "x", 1), 1);
+    }
+    claimer.join();
+    EXPECT_EQ(error, EINTR);
+    ::close(pipe_ends[0]);
+    ::close(pipe_ends[1]);
 }
 
 } // namespace

@@ -10,9 +10,15 @@ constexpr std::uint8_t data_out_bit = 0x40;
 } // namespace
 
 SimulatedCable::SimulatedCable(int base, platform::MonotonicClock& clock, MicrowireEeprom* chip)
-    : base_(base), clock_(clock), chip_(chip) {}
+    : base_(base), clock_(clock), chip_(chip), pager_(chip) {}
+
+void SimulatedCable::PutPagerBack() {
+    pull_after_word_.reset();
+    chip_ = pager_;
+}
 
 std::uint8_t SimulatedCable::In(int port) {
+    CountAccess();
     std::uint8_t value = floating;
     if (port == base_ + 1) {
         if (held_status_)
@@ -25,6 +31,7 @@ std::uint8_t SimulatedCable::In(int port) {
 }
 
 void SimulatedCable::Out(int port, std::uint8_t value) {
+    CountAccess();
     const auto now = clock_.Now();
     accesses_.push_back({true, port, value, now});
     const bool clock_was_high = ClockLineHigh();
@@ -36,8 +43,28 @@ void SimulatedCable::Out(int port, std::uint8_t value) {
         return;
     if (ClockLineHigh() && !clock_was_high)
         clock_edges_.push_back(data_);
-    if (chip_)
-        chip_->SetLines((data_ & 0x01) != 0, ClockLineHigh(), (data_ & 0x02) != 0, now);
+    if (!chip_)
+        return;
+    const auto before = chip_->LastWriteCycle();
+    chip_->SetLines((data_ & 0x01) != 0, ClockLineHigh(), (data_ & 0x02) != 0, now);
+    PullPagerWhenItsWordProgrammed(before);
+}
+
+void SimulatedCable::CountAccess() {
+    if (!accesses_before_failure_)
+        return;
+    if (*accesses_before_failure_ == 0)
+        throw platform::PortError("simulated parallel port: Input/output error");
+    --*accesses_before_failure_;
+}
+
+void SimulatedCable::PullPagerWhenItsWordProgrammed(
+    const std::optional<MicrowireEeprom::WriteCycle>& before) {
+    const auto after = chip_->LastWriteCycle();
+    if (!pull_after_word_ || !after || after->word != *pull_after_word_)
+        return;
+    if (!before || before->started != after->started)
+        chip_ = nullptr;
 }
 
 } // namespace link_sim

@@ -33,6 +33,12 @@ public:
 
     // A status line stuck at one value, whatever the chip does.
     void HoldStatus(std::uint8_t value) { held_status_ = value; }
+    // The pager comes out of the clip as soon as the chip begins to program `word`: from then
+    // on nothing is attached, until it is put back.
+    void PullPagerAfterWord(int word) { pull_after_word_ = word; }
+    void PutPagerBack();
+    // The port fails: after `accesses` more accesses, every access throws platform::PortError.
+    void FailAfter(std::size_t accesses) { accesses_before_failure_ = accesses; }
 
     std::uint8_t Data() const { return data_; }
     std::uint8_t Control() const { return control_; }
@@ -48,10 +54,17 @@ public:
 private:
     bool ClockLineHigh() const { return (control_ & 0x01) == 0; }
 
+    void CountAccess();
+    void PullPagerWhenItsWordProgrammed(const std::optional<MicrowireEeprom::WriteCycle>& before);
+
     int base_;
     platform::MonotonicClock& clock_;
+    // The chip behind the clip, and the pager's chip whether in the clip or not.
     MicrowireEeprom* chip_;
+    MicrowireEeprom* pager_;
     std::optional<std::uint8_t> held_status_;
+    std::optional<int> pull_after_word_;
+    std::optional<std::size_t> accesses_before_failure_;
     std::uint8_t data_ = 0x00;
     std::uint8_t control_ = 0x01;
     std::vector<PortAccessRecord> accesses_;

@@ -50,16 +50,19 @@ TEST(Transfer, EachWordHoldsTwoImageBytesHighByteFirst) {
 // Nothing polls the EEPROM: each word gets the 5 ms before the next WRITE and no more, so a
 // chip that needs longer ignores the WRITE that follows each word it programs.
 TEST(Transfer, ChipSlowerThanTheWriteWaitLosesEveryOtherWord) {
-    LinkRig rig(std::make_unique<MicrowireEeprom>(
-        MicrowireEeprom::Organisation{.write_cycle = std::chrono::milliseconds(6)}));
-    const PagerImage written = varied_image();
-    ASSERT_TRUE(rig.link.check_link());
-    rig.link.write_eeprom(written, rig.step);
+    for (const std::chrono::nanoseconds write_cycle : {6ms, 12ms}) {
+        SCOPED_TRACE(testing::Message() << "write cycle " << write_cycle.count() << " ns");
+        LinkRig rig(std::make_unique<MicrowireEeprom>(
+            MicrowireEeprom::Organisation{.write_cycle = write_cycle}));
+        const PagerImage written = varied_image();
+        ASSERT_TRUE(rig.link.check_link());
+        rig.link.write_eeprom(written, rig.step);
 
-    for (int word = 0; word < 128; ++word) {
-        const int expected =
-            word % 2 == 0 ? (written[2 * word] << 8) | written[2 * word + 1] : 0xFFFF;
-        ASSERT_EQ(rig.chip->Word(word), expected) << "word " << word;
+        for (int word = 0; word < 128; ++word) {
+            const int expected =
+                word % 2 == 0 ? (written[2 * word] << 8) | written[2 * word + 1] : 0xFFFF;
+            ASSERT_EQ(rig.chip->Word(word), expected) << "word " << word;
+        }
     }
 }
 
