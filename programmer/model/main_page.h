@@ -205,8 +205,9 @@ public:
     void Log(const std::string& line) { Memo1.Append(line); }
 
 private:
-    // How reading the pager went. A read whose checksum is wrong is taken again: two equal
-    // reads are what the pager holds, two different ones a link that garbles the data.
+    // How reading the pager went. A read whose checksum is wrong is taken again: a second read
+    // with the right checksum is the pager's image, two equal wrong ones are what the pager
+    // holds, and two different wrong ones a link that garbles the data.
     enum class PagerRead { Good, ChecksumWrong, Failed };
 
     // Runs a command unless another one is still running.

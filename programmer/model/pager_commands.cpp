@@ -65,7 +65,13 @@ TMain_Page::PagerRead TMain_Page::ReadPager(PagerImage& image) {
     if (image_checksum_matches(image))
         return PagerRead::Good;
     PagerImage again{};
-    if (!cable_.read_eeprom(again, StepProgress) || again != image)
+    if (!cable_.read_eeprom(again, StepProgress))
+        return PagerRead::Failed;
+    if (image_checksum_matches(again)) {
+        image = again;
+        return PagerRead::Good;
+    }
+    if (again != image)
         return PagerRead::Failed;
     Log("The checksum of the pager's image is wrong.");
     return PagerRead::ChecksumWrong;

@@ -67,9 +67,7 @@ TEST_F(CommandsWindow, WriteWithoutACableShowsTheLinkErrorBox) {
 
 TEST_F(CommandsWindow, TheProgressWindowOpensBelowAndRightOfTheMainWindowsCorner) {
     build_image(*page);
-    for (int word = 0; word < 128; ++word)
-        rig.chip->SetWord(word, static_cast<std::uint16_t>(pager_image[2 * word] << 8 |
-                                                           pager_image[2 * word + 1]));
+    rig.chip->LoadImage(pager_image);
     StateWindow progress(state_form, window.get());
     window->move(120, 80);
     QApplication::processEvents();

@@ -92,6 +92,8 @@ void MicrowireEeprom::Decode() {
     bits_ = 0;
     phase_ = Phase::Ignoring;
     if (opcode == opcode_read) {
+        if (flipped_bit_ && flipped_bit_->flip == Flip::EveryReadAnotherBit)
+            ++flipped_bit_->position;
         phase_ = Phase::Reading;
         driving_ = true;
         data_out_ = false; // the dummy bit

@@ -18,8 +18,9 @@ class MicrowireEeprom {
 public:
     using Image = std::array<std::uint8_t, 256>;
 
-    // A DO bit that the chip sends inverted: in the first read that reaches it, or in every one.
-    enum class Flip { FirstRead, EveryRead };
+    // A DO bit that the chip sends inverted: in the first read that reaches it, in every one, or
+    // in every one a bit further on each time, as a noisy line garbles each read differently.
+    enum class Flip { FirstRead, EveryRead, EveryReadAnotherBit };
 
     struct Organisation {
         int address_bits = 8;

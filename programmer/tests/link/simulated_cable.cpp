@@ -14,11 +14,19 @@ SimulatedCable::SimulatedCable(int base, platform::MonotonicClock& clock, Microw
 
 void SimulatedCable::PutPagerBack() {
     pull_after_word_.reset();
+    back_at_.reset();
     chip_ = pager_;
+}
+
+void SimulatedCable::ClipBackOnAt(std::chrono::nanoseconds now) {
+    if (back_at_ && now >= *back_at_)
+        PutPagerBack();
 }
 
 std::uint8_t SimulatedCable::In(int port) {
     CountAccess();
+    const auto now = clock_.Now();
+    ClipBackOnAt(now);
     std::uint8_t value = floating;
     if (port == base_ + 1) {
         if (held_status_)
@@ -26,13 +34,14 @@ std::uint8_t SimulatedCable::In(int port) {
         else if (chip_ && !chip_->DataOut())
             value = static_cast<std::uint8_t>(floating & ~data_out_bit);
     }
-    accesses_.push_back({false, port, value, clock_.Now()});
+    accesses_.push_back({false, port, value, now});
     return value;
 }
 
 void SimulatedCable::Out(int port, std::uint8_t value) {
     CountAccess();
     const auto now = clock_.Now();
+    ClipBackOnAt(now);
     accesses_.push_back({true, port, value, now});
     const bool clock_was_high = ClockLineHigh();
     if (port == base_)
@@ -47,7 +56,7 @@ void SimulatedCable::Out(int port, std::uint8_t value) {
         return;
     const auto before = chip_->LastWriteCycle();
     chip_->SetLines((data_ & 0x01) != 0, ClockLineHigh(), (data_ & 0x02) != 0, now);
-    PullPagerWhenItsWordProgrammed(before);
+    PullPagerWhenItsWordProgrammed(before, now);
 }
 
 void SimulatedCable::CountAccess() {
@@ -59,12 +68,15 @@ void SimulatedCable::CountAccess() {
 }
 
 void SimulatedCable::PullPagerWhenItsWordProgrammed(
-    const std::optional<MicrowireEeprom::WriteCycle>& before) {
+    const std::optional<MicrowireEeprom::WriteCycle>& before, std::chrono::nanoseconds now) {
     const auto after = chip_->LastWriteCycle();
     if (!pull_after_word_ || !after || after->word != *pull_after_word_)
         return;
-    if (!before || before->started != after->started)
-        chip_ = nullptr;
+    if (before && before->started == after->started)
+        return;
+    chip_ = nullptr;
+    if (away_for_)
+        back_at_ = now + *away_for_;
 }
 
 } // namespace link_sim

@@ -34,8 +34,12 @@ public:
     // A status line stuck at one value, whatever the chip does.
     void HoldStatus(std::uint8_t value) { held_status_ = value; }
     // The pager comes out of the clip as soon as the chip begins to program `word`: from then
-    // on nothing is attached, until it is put back.
-    void PullPagerAfterWord(int word) { pull_after_word_ = word; }
+    // on nothing is attached, until it is put back, or until `away` has passed, as a clip
+    // that loses contact for a moment.
+    void PullPagerAfterWord(int word, std::optional<std::chrono::nanoseconds> away = {}) {
+        pull_after_word_ = word;
+        away_for_ = away;
+    }
     void PutPagerBack();
     // The port fails: after `accesses` more accesses, every access throws platform::PortError.
     void FailAfter(std::size_t accesses) { accesses_before_failure_ = accesses; }
@@ -55,7 +59,9 @@ private:
     bool ClockLineHigh() const { return (control_ & 0x01) == 0; }
 
     void CountAccess();
-    void PullPagerWhenItsWordProgrammed(const std::optional<MicrowireEeprom::WriteCycle>& before);
+    void PullPagerWhenItsWordProgrammed(const std::optional<MicrowireEeprom::WriteCycle>& before,
+                                        std::chrono::nanoseconds now);
+    void ClipBackOnAt(std::chrono::nanoseconds now);
 
     int base_;
     platform::MonotonicClock& clock_;
@@ -64,6 +70,8 @@ private:
     MicrowireEeprom* pager_;
     std::optional<std::uint8_t> held_status_;
     std::optional<int> pull_after_word_;
+    std::optional<std::chrono::nanoseconds> away_for_;
+    std::optional<std::chrono::nanoseconds> back_at_;
     std::optional<std::size_t> accesses_before_failure_;
     std::uint8_t data_ = 0x00;
     std::uint8_t control_ = 0x01;

@@ -17,20 +17,8 @@ protected:
         return pager_image;
     }
 
-    void PagerHolds(const PagerImage& image) {
-        for (int word = 0; word < 128; ++word)
-            rig.chip->SetWord(
-                word, static_cast<std::uint16_t>(image[2 * word] << 8 | image[2 * word + 1]));
-    }
-
-    PagerImage PagerContents() const {
-        PagerImage image{};
-        for (int word = 0; word < 128; ++word) {
-            image[2 * word] = static_cast<std::uint8_t>(rig.chip->Word(word) >> 8);
-            image[2 * word + 1] = static_cast<std::uint8_t>(rig.chip->Word(word) & 0xFF);
-        }
-        return image;
-    }
+    void PagerHolds(const PagerImage& image) { rig.chip->LoadImage(image); }
+    PagerImage PagerContents() const { return rig.chip->ReadImage(); }
 
     // The pager's image changed as the test says, with its checksum made right again.
     void PagerHoldsChanged(const std::function<void(PagerImage&)>& change) {
