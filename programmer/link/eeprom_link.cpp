@@ -122,16 +122,16 @@ void EepromLink::write_eeprom(const PagerImage& image, const TransferStep& step)
 void EepromLink::release_link() {
     pins_.deselect();
     pins_.set_clock(false);
-    sleeper_.SleepMs(10);
+    sleeper_.SleepMs(release_low_sleep_ms);
     pins_.set_release_lines(true);
-    sleeper_.SleepMs(100);
+    sleeper_.SleepMs(release_lines_sleep_ms);
 }
 
 bool EepromLink::check_link() {
     pins_.set_clock(false);
-    sleeper_.SleepMs(200);
+    sleeper_.SleepMs(check_clock_sleep_ms);
     pins_.set_release_lines(false);
-    sleeper_.SleepMs(100);
+    sleeper_.SleepMs(check_lines_sleep_ms);
     return probe_eeprom();
 }
 

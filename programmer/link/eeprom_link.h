@@ -36,6 +36,13 @@ public:
     // The slowest EEPROMs of this size take 10 ms to program a word: a write ends that long
     // after chip select fell after its last word, so that the pager can be read back at once.
     static constexpr unsigned last_write_cycle_steps = 100;
+    // The sleeps of check_link: after the clock line goes low, after the release lines go low.
+    static constexpr int check_clock_sleep_ms = 200;
+    static constexpr int check_lines_sleep_ms = 100;
+    // The sleeps of release_link: after chip select and the clock go low, after the release
+    // lines go high.
+    static constexpr int release_low_sleep_ms = 10;
+    static constexpr int release_lines_sleep_ms = 100;
 
     EepromLink(EepromPins& pins, platform::IntervalTimer& timer, platform::Sleeper& sleeper,
                platform::ProgramEnd& program_end);

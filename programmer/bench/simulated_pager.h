@@ -1,0 +1,39 @@
+#pragma once
+
+#include "eeprom_cable.h"
+#include "eeprom_link.h"
+#include "fake_ppdev.h"
+#include "interval_timer.h"
+#include "microwire_eeprom.h"
+#include "monotonic_clock.h"
+#include "parallel_port_pins.h"
+#include "port_base.h"
+#include "ppdev_ports.h"
+#include "program_end.h"
+#include "simulated_cable.h"
+#include "sleeper.h"
+
+#include <memory>
+#include <string>
+
+// The programmer's own link wired as at start-up, on real time: the ppdev ports, the interval
+// timer rebuilt from the monotonic clock, real sleeps. Only the hardware is simulated: the
+// pager's EEPROM on the cable behind LPT 1 of a simulated ppdev kernel.
+struct SimulatedPager {
+    SimulatedPager() { kernel->AddNode(lpt1_device, {.cable = &cable, .base = lpt1_base}); }
+
+    inline static const std::string lpt1_device = "/dev/parport0";
+    inline static const std::string lpt2_device = "/dev/parport1";
+
+    platform::SteadyClock clock;
+    platform::EmulatedIntervalTimer timer{clock};
+    platform::ThreadSleeper sleeper;
+    platform::ExitWithMessage program_end;
+    link_sim::MicrowireEeprom chip;
+    link_sim::SimulatedCable cable{lpt1_base, clock, &chip};
+    std::shared_ptr<link_sim::FakePpdev> kernel = std::make_shared<link_sim::FakePpdev>();
+    platform::PpdevPorts ports{kernel, lpt1_device, lpt2_device};
+    pager_link::ParallelPortPins pins{ports, lpt1_base};
+    pager_link::EepromLink link{pins, timer, sleeper, program_end};
+    pager_link::EepromCable pager_cable{link, pins, ports};
+};
