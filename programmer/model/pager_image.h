@@ -8,10 +8,6 @@ using PagerImage = std::array<std::uint8_t, 256>;
 
 inline PagerImage pager_image{};
 
-// Scratch room for the characters of one field while it passes between the window and the
-// image; nothing in it means anything beyond that one field.
-inline std::array<char, 20> text_buf{};
-
 // The receiver's RE1 and RE3 values per baud rate: 512 bit/s RE1, RE3, 1200 bit/s RE1, RE3,
 // 2400 bit/s RE1, RE3.
 inline std::array<std::uint8_t, 6> baud_params{3, 9, 31, 31, 31, 31};
