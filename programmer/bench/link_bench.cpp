@@ -5,6 +5,7 @@
 #include "interval_timer.h"
 #include "microwire_eeprom.h"
 #include "monotonic_clock.h"
+#include "parallel_port_pins.h"
 #include "port_base.h"
 #include "program_end.h"
 #include "progress_bar.h"
@@ -34,7 +35,8 @@ struct Bench {
     platform::ExitWithMessage program_end;
     link_sim::MicrowireEeprom chip;
     link_sim::SimulatedCable cable{lpt1_base, clock, &chip};
-    pager_link::EepromLink link{cable, timer, sleeper, program_end};
+    pager_link::ParallelPortPins pins{cable, lpt1_base};
+    pager_link::EepromLink link{pins, timer, sleeper, program_end};
     form::TProgressBar progress;
     pager_link::TransferStep step = [this] {
         progress.StepBy(1);
@@ -66,7 +68,6 @@ void report(const char* name, std::vector<double> seconds, double nominal_s) {
 } // namespace
 
 int main() {
-    port_base = lpt1_base;
     Bench bench;
     bench.progress.SetMax(256);
     bench.link.timer_init();

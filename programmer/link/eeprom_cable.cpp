@@ -19,8 +19,10 @@ template <class Step> bool PortSafe(Step step) {
 } // namespace
 
 bool EepromCable::claim_port(int base) {
-    if (claim_.Claim(base))
+    if (claim_.Claim(base)) {
+        pins_.use_port(base);
         return true;
+    }
     std::cerr << "z4_prog: cannot claim the parallel port: " << claim_.FailureReason() << '\n';
     return false;
 }

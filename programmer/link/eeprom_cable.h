@@ -2,16 +2,18 @@
 
 #include "eeprom_link.h"
 #include "pager_cable.h"
+#include "parallel_port_pins.h"
 #include "port_claim.h"
 
 namespace pager_link {
 
-// The pager cable over the EEPROM link and a port that is claimed for each command. A port
-// that cannot be claimed, or a port error on the way, ends the step with false and says why on
-// the standard error stream.
+// The pager cable over the EEPROM link and a parallel port that is claimed for each command:
+// the link drives the lines on the port claimed last. A port that cannot be claimed, or a port
+// error on the way, ends the step with false and says why on the standard error stream.
 class EepromCable : public PagerCable {
 public:
-    EepromCable(EepromLink& link, platform::PortClaim& claim) : link_(link), claim_(claim) {}
+    EepromCable(EepromLink& link, ParallelPortPins& pins, platform::PortClaim& claim)
+        : link_(link), pins_(pins), claim_(claim) {}
 
     bool claim_port(int base) override;
     void free_port() override;
@@ -22,6 +24,7 @@ public:
 
 private:
     EepromLink& link_;
+    ParallelPortPins& pins_;
     platform::PortClaim& claim_;
 };
 

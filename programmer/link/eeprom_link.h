@@ -1,7 +1,7 @@
 #pragma once
 
+#include "eeprom_pins.h"
 #include "interval_timer.h"
-#include "port_io.h"
 #include "program_end.h"
 #include "sleeper.h"
 
@@ -16,9 +16,9 @@ using PagerImage = std::array<std::uint8_t, 256>;
 using TransferStep = std::function<void()>;
 
 // Moves the 256-byte pager image between the PC and the pager's configuration EEPROM over the
-// programming cable on the parallel port at `port_base`. The EEPROM speaks Microwire in 16-bit
-// words with an 8-bit address field; the link drives every line itself, bit by bit, timing each
-// step by busy-waiting on the interval timer.
+// programming cable. The EEPROM speaks Microwire in 16-bit words with an 8-bit address field;
+// the link drives every line itself through the cable's pins, bit by bit, timing each step by
+// busy-waiting on the interval timer.
 //
 // Order of use: timer_init once at start; for each command check_link, then on true
 // read_eeprom or write_eeprom; release_link after a read and after every failed check.
@@ -26,11 +26,19 @@ using TransferStep = std::function<void()>;
 // out of the operation under way, and a stopped timer ends the program.
 class EepromLink {
 public:
-    EepromLink(platform::PortIo& ports, platform::IntervalTimer& timer, platform::Sleeper& sleeper,
-               platform::ProgramEnd& program_end);
+    // The bit steps are waits of 100 microseconds; the longer waits count in such steps.
+    static constexpr unsigned step_us = 100;
+    // A command: the start bit and ten command bits of three steps each (DI settling, then a
+    // clock pulse), then one step with DI 0.
+    static constexpr unsigned command_steps = 34;
+    // How long the EEPROM may take to program one word before the next command.
+    static constexpr unsigned write_cycle_steps = 50;
+    // The slowest EEPROMs of this size take 10 ms to program a word: a write ends that long
+    // after chip select fell after its last word, so that the pager can be read back at once.
+    static constexpr unsigned last_write_cycle_steps = 100;
 
-    std::uint8_t port_in(int port);
-    void port_out(int port, std::uint8_t value);
+    EepromLink(EepromPins& pins, platform::IntervalTimer& timer, platform::Sleeper& sleeper,
+               platform::ProgramEnd& program_end);
 
     void timer_init();
     std::uint16_t timer_read();
@@ -56,14 +64,13 @@ public:
     bool check_link();
 
 private:
-    void set_data(std::uint8_t value);
-    void set_control(std::uint8_t value);
-    bool data_out_high();
     // Puts one bit on DI, lets it settle and clocks it into the EEPROM.
     void send_bit(bool one);
+    void set_data_in_and_settle(bool one);
+    void deselect_and_wait(unsigned steps);
     [[noreturn]] void timer_stopped();
 
-    platform::PortIo& ports_;
+    EepromPins& pins_;
     platform::IntervalTimer& timer_;
     platform::Sleeper& sleeper_;
     platform::ProgramEnd& program_end_;

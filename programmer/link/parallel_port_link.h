@@ -4,6 +4,8 @@
 #include "eeprom_link.h"
 #include "interval_timer.h"
 #include "monotonic_clock.h"
+#include "parallel_port_pins.h"
+#include "port_base.h"
 #include "ppdev_ports.h"
 #include "program_end.h"
 #include "sleeper.h"
@@ -30,8 +32,10 @@ private:
     platform::EmulatedIntervalTimer timer_{clock_};
     platform::ThreadSleeper sleeper_;
     platform::ProgramEnd& program_end_;
-    EepromLink link_{ports_, timer_, sleeper_, program_end_};
-    EepromCable cable_{link_, ports_};
+    // Each command moves the lines to the port it claims.
+    ParallelPortPins pins_{ports_, lpt1_base};
+    EepromLink link_{pins_, timer_, sleeper_, program_end_};
+    EepromCable cable_{link_, pins_, ports_};
 };
 
 } // namespace pager_link

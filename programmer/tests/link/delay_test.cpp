@@ -30,17 +30,16 @@ private:
 };
 
 struct ScriptedRig {
-    explicit ScriptedRig(std::vector<std::uint16_t> readings) : timer(std::move(readings)) {
-        port_base = lpt1_base;
-    }
+    explicit ScriptedRig(std::vector<std::uint16_t> readings) : timer(std::move(readings)) {}
 
     VirtualClock clock;
     VirtualSleeper sleeper{clock};
     ScriptedTimer timer;
     MicrowireEeprom chip;
     SimulatedCable cable{lpt1_base, clock, &chip};
+    pager_link::ParallelPortPins pins{cable, lpt1_base};
     RecordingProgramEnd program_end;
-    EepromLink link{cable, timer, sleeper, program_end};
+    EepromLink link{pins, timer, sleeper, program_end};
 };
 
 TEST(TimerTicks, CountsDownAcrossTheWrapAndAWholePeriodForTheSameReading) {
@@ -110,9 +109,9 @@ TEST(StoppedTimer, TimerNeverStartedStopsAWriteBeforeTheFirstClock) {
     platform::EmulatedIntervalTimer timer(clock);
     MicrowireEeprom chip;
     SimulatedCable cable(lpt1_base, clock, &chip);
+    pager_link::ParallelPortPins pins(cable, lpt1_base);
     RecordingProgramEnd program_end;
-    EepromLink link(cable, timer, sleeper, program_end);
-    port_base = lpt1_base;
+    EepromLink link(pins, timer, sleeper, program_end);
     pager_link::PagerImage image{};
     form::TProgressBar progress;
 
@@ -129,9 +128,9 @@ TEST(StoppedTimerDeathTest, ProgramEndsWithStatusOneAndSaysWhy) {
     VirtualSleeper sleeper(clock);
     platform::EmulatedIntervalTimer timer(clock); // never started
     SimulatedCable cable(lpt1_base, clock, nullptr);
+    pager_link::ParallelPortPins pins(cable, lpt1_base);
     platform::ExitWithMessage program_end;
-    EepromLink link(cable, timer, sleeper, program_end);
-    port_base = lpt1_base;
+    EepromLink link(pins, timer, sleeper, program_end);
 
     EXPECT_EXIT(link.check_link(), testing::ExitedWithCode(1),
                 "interval timer has stopped.*half-written image");

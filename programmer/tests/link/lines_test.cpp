@@ -93,22 +93,21 @@ TEST(Lines, EveryBitStepWaitsItsHundredMicroseconds) {
     }
 }
 
-// The LPT menu changes port_base between commands; each operation uses the address of the
-// moment.
+// The LPT menu changes the port between commands; each command drives the port it claimed.
 TEST(Lines, FollowsThePortChosenInTheMenu) {
     LinkRig rig(std::make_unique<MicrowireEeprom>(), lpt2_base);
 
-    EXPECT_FALSE(rig.link.check_link());
+    ASSERT_TRUE(rig.pager_cable.claim_port(lpt1_base));
+    EXPECT_FALSE(rig.pager_cable.check_link());
     EXPECT_TRUE(rig.cable.ClockEdges().empty());
 
-    port_base = lpt2_base;
+    ASSERT_TRUE(rig.pager_cable.claim_port(lpt2_base));
     const std::size_t before = rig.cable.Accesses().size();
-    EXPECT_TRUE(rig.link.check_link());
+    EXPECT_TRUE(rig.pager_cable.check_link());
     for (std::size_t i = before; i < rig.cable.Accesses().size(); ++i) {
         const int port = rig.cable.Accesses()[i].port;
         EXPECT_TRUE(port >= lpt2_base && port <= lpt2_base + 2) << std::hex << port;
     }
-    port_base = lpt1_base;
 }
 
 } // namespace

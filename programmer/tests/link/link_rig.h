@@ -4,6 +4,7 @@
 #include "eeprom_link.h"
 #include "interval_timer.h"
 #include "microwire_eeprom.h"
+#include "parallel_port_pins.h"
 #include "port_base.h"
 #include "port_claim.h"
 #include "progress_bar.h"
@@ -54,7 +55,6 @@ struct LinkRig {
     explicit LinkRig(std::unique_ptr<MicrowireEeprom> eeprom = std::make_unique<MicrowireEeprom>(),
                      int cable_base = lpt1_base)
         : chip(std::move(eeprom)), cable(cable_base, clock, chip.get()) {
-        port_base = lpt1_base;
         link.timer_init();
         progress.SetMax(1000);
     }
@@ -65,9 +65,10 @@ struct LinkRig {
     std::unique_ptr<MicrowireEeprom> chip;
     SimulatedCable cable;
     RecordingProgramEnd program_end;
-    pager_link::EepromLink link{cable, timer, sleeper, program_end};
+    pager_link::ParallelPortPins pins{cable, lpt1_base};
+    pager_link::EepromLink link{pins, timer, sleeper, program_end};
     RecordingPortClaim claim;
-    pager_link::EepromCable pager_cable{link, claim};
+    pager_link::EepromCable pager_cable{link, pins, claim};
     form::TProgressBar progress;
     pager_link::TransferStep step = [this] {
         progress.StepBy(1);
@@ -78,11 +79,11 @@ struct LinkRig {
     void TryWriteWord(int word, std::uint16_t value) {
         link.send_command(static_cast<std::uint16_t>(0x100 + word));
         for (int bit = 15; bit >= 0; --bit) {
-            link.port_out(port_base, ((value >> bit) & 1) != 0 ? 0x03 : 0x01);
+            pins.set_data_in(((value >> bit) & 1) != 0);
             link.delay_100us(1);
             link.clock_pulse();
         }
-        link.port_out(port_base, 0x00);
+        pins.deselect();
         link.delay_100us(100);
     }
 };

@@ -34,7 +34,6 @@ struct PpdevCommandRig {
         if (lpt1_setup)
             lpt1_setup(node);
         kernel->AddNode(lpt1, node);
-        port_base = lpt1_base;
         link.timer_init();
     }
     ~PpdevCommandRig() {
@@ -51,8 +50,9 @@ struct PpdevCommandRig {
     std::shared_ptr<FakePpdev> kernel = std::make_shared<FakePpdev>();
     platform::PpdevPorts ports{kernel, lpt1, lpt2, {.wait = 50ms, .break_off = 50ms}};
     RecordingProgramEnd program_end;
-    pager_link::EepromLink link{ports, timer, sleeper, program_end};
-    pager_link::EepromCable pager_cable{link, ports};
+    pager_link::ParallelPortPins pins{ports, lpt1_base};
+    pager_link::EepromLink link{pins, timer, sleeper, program_end};
+    pager_link::EepromCable pager_cable{link, pins, ports};
     pager_link::TransferStep step = [] {
     };
 };
@@ -63,7 +63,7 @@ TEST(PpdevCommand, ReadHoldsThePortOnlyWhileItRuns) {
     PpdevCommandRig rig;
     rig.chip.LoadImage(varied_image());
 
-    ASSERT_TRUE(rig.pager_cable.claim_port(port_base));
+    ASSERT_TRUE(rig.pager_cable.claim_port(lpt1_base));
     EXPECT_TRUE(rig.kernel->Claimed(lpt1));
     ASSERT_TRUE(rig.pager_cable.check_link());
     PagerImage read{};
@@ -79,7 +79,7 @@ TEST(PpdevCommand, ReadHoldsThePortOnlyWhileItRuns) {
 
 TEST(PpdevCommand, WriteLetsThePortGoWithTheLinesAsItLeftThem) {
     PpdevCommandRig rig;
-    ASSERT_TRUE(rig.pager_cable.claim_port(port_base));
+    ASSERT_TRUE(rig.pager_cable.claim_port(lpt1_base));
     ASSERT_TRUE(rig.pager_cable.check_link());
     EXPECT_TRUE(rig.pager_cable.write_eeprom(varied_image(), rig.step));
     rig.pager_cable.free_port();
@@ -102,10 +102,9 @@ class PpdevClaimFailure : public testing::TestWithParam<ClaimFailureCase> {};
 // A port that cannot be had ends the command before any line moves, and says why.
 TEST_P(PpdevClaimFailure, EndsTheCommandAndSaysWhyOnStandardError) {
     PpdevCommandRig rig(GetParam().lpt1_setup);
-    port_base = GetParam().chosen_port;
 
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(rig.pager_cable.claim_port(port_base));
+    EXPECT_FALSE(rig.pager_cable.claim_port(GetParam().chosen_port));
     const std::string error = testing::internal::GetCapturedStderr();
 
     EXPECT_TRUE(mentions(error, "z4_prog: cannot claim the parallel port: " + GetParam().message))
@@ -113,7 +112,6 @@ TEST_P(PpdevClaimFailure, EndsTheCommandAndSaysWhyOnStandardError) {
     EXPECT_TRUE(rig.cable.Accesses().empty());
     EXPECT_EQ(rig.kernel->WaitingClaims(), 0);
     EXPECT_EQ(rig.kernel->OpenDescriptors(), 0);
-    port_base = lpt1_base;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PpdevCommand, APortErrorMidReadFailsTheReadAndTheCommandStillLetsGo) {
     PpdevCommandRig rig(
         [](FakePpdev::Node& node) { node.register_accesses_before_failure = 1000; });
-    ASSERT_TRUE(rig.pager_cable.claim_port(port_base));
+    ASSERT_TRUE(rig.pager_cable.claim_port(lpt1_base));
     ASSERT_TRUE(rig.pager_cable.check_link());
 
     testing::internal::CaptureStderr();

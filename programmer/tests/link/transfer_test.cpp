@@ -82,7 +82,7 @@ TEST(Transfer, WriteLeavesTheEepromWriteProtected) {
 
     // The same stray WRITE after a write-enable does reach the chip.
     rig.link.send_command(0x0C0);
-    rig.link.port_out(lpt1_base, 0x00);
+    rig.pins.deselect();
     rig.TryWriteWord(5, static_cast<std::uint16_t>(~word_5));
     EXPECT_EQ(rig.chip->Word(5), static_cast<std::uint16_t>(~word_5));
 }

@@ -147,8 +147,9 @@ TEST_P(PortFailures, EndTheCommandAsALinkFailure) {
     const Lines& lines = log();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Write eeprom OK!"), 0);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Read from eeprom OK!"), 0);
-    if (GetParam().command == &TMain_Page::ReadFromPager1)
+    if (GetParam().command == &TMain_Page::ReadFromPager1) {
         EXPECT_EQ(WindowSettings(*page), settings);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

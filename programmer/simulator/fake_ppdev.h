@@ -13,10 +13,11 @@
 
 namespace link_sim {
 
-// The kernel's ppdev as the tests want it: device nodes that are missing or refuse the user,
-// ports that refuse the claim or that another driver holds, claims that wait for it to let go,
-// registers that fail. A port at most one descriptor or the other driver holds at a time, as in
-// the kernel; the registers of a claimed port reach the cable given to its node.
+// The kernel's ppdev as the tests and the benchmark want it: device nodes that are missing or
+// refuse the user, ports that refuse the claim or that another driver holds, claims that wait
+// for it to let go, registers that fail. A port at most one descriptor or the other driver
+// holds at a time, as in the kernel; the registers of a claimed port reach the cable given to
+// its node.
 class FakePpdev : public platform::PpdevSystem {
 public:
     struct Node {
