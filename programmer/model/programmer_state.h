@@ -42,6 +42,9 @@ struct ProgrammerState {
     // True while PLL_select holds the chip without an entry; it stands while the list shows
     // none.
     bool pll_chip_unlisted = false;
+    // The data register address of the port chosen in the LPT menu: 0x378 for LPT 1, 0x278
+    // for LPT 2.
+    int port_base = 0;
     // The settings window and the progress window while the program runs.
     TMain_Page* Main_Page = nullptr;
     TState_Form* State_Form = nullptr;
@@ -59,5 +62,6 @@ inline int& high_band_steps = programmer_state.high_band_steps;
 inline int& step_table_offset = programmer_state.step_table_offset;
 inline int& unlisted_step_code = programmer_state.unlisted_step_code;
 inline bool& pll_chip_unlisted = programmer_state.pll_chip_unlisted;
+inline int& port_base = programmer_state.port_base;
 inline TMain_Page*& Main_Page = programmer_state.Main_Page;
 inline TState_Form*& State_Form = programmer_state.State_Form;

@@ -1,11 +1,9 @@
 #include "fresh_program_state.h"
 
-#include "port_base.h"
 #include "programmer_state.h"
 
 void ResetProgramState(unsigned os_version) {
     programmer_state = ProgrammerState{};
     programmer_state.os_version_value = os_version;
     programmer_state.pager_image.fill(0xA5);
-    port_base = 0;
 }
