@@ -1,10 +1,10 @@
 #include "qt_device_context.h"
 
 #include "cp1252.h"
+#include "screen_font.h"
 
 #include <QPainter>
 #include <algorithm>
-#include <cstdlib>
 
 CQtDeviceContext::CQtDeviceContext(QPainter& painter, const QRect& exposed)
     : painter_(painter), exposed_(exposed) {
@@ -19,9 +19,7 @@ QColor CQtDeviceContext::ToQColor(ColorRef colour) {
 }
 
 QFont CQtDeviceContext::ToQFont(const FontSpec& spec) {
-    QFont font(QString::fromStdString(spec.face));
-    // A negative height asks for the character height, which is Qt's pixel size.
-    font.setPixelSize(std::max(1, std::abs(spec.height)));
+    QFont font = ScreenFont(spec.face, spec.height, false);
     font.setWeight(static_cast<QFont::Weight>(spec.weight));
     font.setKerning(false);
     font.setStyleStrategy(QFont::PreferNoShaping);
