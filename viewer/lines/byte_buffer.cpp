@@ -1,0 +1,53 @@
+#include "byte_buffer.h"
+
+#include <algorithm>
+#include <cstring>
+
+ByteBuffer::ByteBuffer(std::size_t capacity)
+    : bytes_(std::make_unique_for_overwrite<char[]>(capacity)), capacity_(capacity) {}
+
+ByteBuffer::ByteBuffer(const ByteBuffer& other) : ByteBuffer(other.size_) {
+    if (other.size_ > 0)
+        std::memcpy(bytes_.get(), other.bytes_.get(), other.size_);
+    size_ = other.size_;
+}
+
+ByteBuffer& ByteBuffer::operator=(const ByteBuffer& other) {
+    if (this != &other)
+        *this = ByteBuffer(other);
+    return *this;
+}
+
+ByteBuffer::ByteBuffer(ByteBuffer&& other) noexcept
+    : bytes_(std::move(other.bytes_)), size_(other.size_), capacity_(other.capacity_) {
+    other.size_ = 0;
+    other.capacity_ = 0;
+}
+
+ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept {
+    bytes_ = std::move(other.bytes_);
+    size_ = other.size_;
+    capacity_ = other.capacity_;
+    other.size_ = 0;
+    other.capacity_ = 0;
+    return *this;
+}
+
+void ByteBuffer::reserve(std::size_t capacity) {
+    if (capacity <= capacity_)
+        return;
+    auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ > 0)
+        std::memcpy(bigger.get(), bytes_.get(), size_);
+    bytes_ = std::move(bigger);
+    capacity_ = capacity;
+}
+
+void ByteBuffer::append(std::string_view bytes) {
+    if (bytes.empty())
+        return;
+    if (bytes.size() > capacity_ - size_)
+        reserve(std::max(size_ + bytes.size(), capacity_ + capacity_ / 2 + 64));
+    std::memcpy(bytes_.get() + size_, bytes.data(), bytes.size());
+    size_ += bytes.size();
+}
