@@ -1,10 +1,37 @@
 #include "byte_buffer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <sys/mman.h>
 
-ByteBuffer::ByteBuffer(std::size_t capacity)
-    : bytes_(std::make_unique_for_overwrite<char[]>(capacity)), capacity_(capacity) {}
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+} // namespace
+
+void ByteBuffer::Free::operator()(char* bytes) const {
+    std::free(bytes);
+}
+
+ByteBuffer::Block ByteBuffer::Allocate(std::size_t capacity) {
+    void* bytes = nullptr;
+    if (capacity >= kHugePage) {
+        const std::size_t rounded = (capacity + kHugePage - 1) / kHugePage * kHugePage;
+        bytes = std::aligned_alloc(kHugePage, rounded);
+        if (bytes != nullptr)
+            madvise(bytes, rounded, MADV_HUGEPAGE);
+    } else {
+        bytes = std::malloc(std::max<std::size_t>(capacity, 1));
+    }
+    if (bytes == nullptr)
+        throw std::bad_alloc();
+    return Block(static_cast<char*>(bytes));
+}
+
+ByteBuffer::ByteBuffer(std::size_t capacity) : bytes_(Allocate(capacity)), capacity_(capacity) {}
 
 ByteBuffer::ByteBuffer(const ByteBuffer& other) : ByteBuffer(other.size_) {
     if (other.size_ > 0)
@@ -36,7 +63,7 @@ ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept {
 void ByteBuffer::reserve(std::size_t capacity) {
     if (capacity <= capacity_)
         return;
-    auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+    Block bigger = Allocate(capacity);
     if (size_ > 0)
         std::memcpy(bigger.get(), bytes_.get(), size_);
     bytes_ = std::move(bigger);

@@ -5,7 +5,9 @@
 #include <string_view>
 
 // A block of bytes that is not filled with zeros when it is made, so that a file can be read
-// straight into it. Its size may be set anywhere up to its capacity; appending grows it.
+// straight into it. Its size may be set anywhere up to its capacity; appending grows it. A large
+// block asks the system for huge pages: walking hundreds of megabytes of text in 4 KiB pages
+// costs more in address translation than in reading.
 class ByteBuffer {
 public:
     ByteBuffer() = default;
@@ -30,7 +32,13 @@ public:
     void reserve(std::size_t capacity);
 
 private:
-    std::unique_ptr<char[]> bytes_;
+    struct Free {
+        void operator()(char* bytes) const;
+    };
+    using Block = std::unique_ptr<char, Free>;
+    static Block Allocate(std::size_t capacity);
+
+    Block bytes_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
 };

@@ -71,6 +71,20 @@ std::string_view CTextLineList::Line(int index) const {
     return {text_.data() + start, static_cast<std::size_t>(end - start)};
 }
 
+int CTextLineList::LineAt(std::uint64_t offset) const {
+    // The last line that starts at or before the offset; empty lines before it start there too.
+    int low = 0;
+    int high = GetCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (starts_[middle] <= offset)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low - 1;
+}
+
 bool CTextLineList::GetFirst(std::string& out) {
     cursor_ = 0;
     return GetNext(out);

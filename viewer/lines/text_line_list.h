@@ -35,6 +35,10 @@ public:
 
     // The line at index (0 <= index < GetCount()); valid until the store changes.
     std::string_view Line(int index) const;
+    // Every line's bytes back to back, in order; and the index of the line that holds the byte
+    // at an offset into them (offset < Text().size()).
+    std::string_view Text() const { return {text_.data(), static_cast<std::size_t>(textEnd_)}; }
+    int LineAt(std::uint64_t offset) const;
     // Goes up with every change of the lines, so that a reader can tell that what it learnt of
     // them is out of date.
     std::uint64_t Generation() const { return generation_; }

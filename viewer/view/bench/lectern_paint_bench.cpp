@@ -60,7 +60,8 @@ double TimeEveryLinePass(CLecternDoc& document, const LecternOptions& options, Q
     renderer.Prepare(&document.m_lines, options.m_strFontName, options.m_crText,
                      options.m_crBackground);
     QPainter painter(&image);
-    CQtDeviceContext dc(painter, QRect(0, 0, 1 << 30, 1 << 30));
+    CQtFontCache fonts;
+    CQtDeviceContext dc(painter, QRect(0, 0, 1 << 30, 1 << 30), fonts);
     QElapsedTimer timer;
     timer.start();
     renderer.Draw(&dc, RenderRect{0, 0, image.width(), image.height()});
@@ -82,14 +83,17 @@ void PrintInMemoryTable(CLecternDoc& document, const LecternOptions& options, CL
     }
 }
 
-// The old viewer measures everything in its first paint.
-void FinishMeasuring(CLecternView&) {
-    QApplication::processEvents();
+// Lets the viewer measure the rest of the document, as it does while idle.
+void FinishMeasuring(CLecternView& view) {
+    while (view.IsMeasuring())
+        QApplication::processEvents();
 }
 
+// Scrolls both ways: the top, middle or end of a long document, or of a long line.
 double RepaintAt(CLecternView& view, QImage& image, double share) {
-    QScrollBar* bar = view.verticalScrollBar();
-    bar->setValue(static_cast<int>(bar->maximum() * share));
+    for (QScrollBar* bar : {view.horizontalScrollBar(), view.verticalScrollBar()})
+        bar->setValue(static_cast<int>(bar->maximum() * share));
+    QApplication::processEvents();
     return AverageRepaint(view, image);
 }
 

@@ -59,7 +59,7 @@ protected:
     // The extent a whole pass over the lines gives, measured the way the view measures.
     RenderSize PlainExtent(const std::vector<QString>& lines) {
         QImage device(1, 1, QImage::Format_RGB32);
-        const QFontMetrics metrics(CQtDeviceContext::ToQFont({"Courier", -12, 400}), &device);
+        const QFontMetrics metrics(CQtFontCache::ToQFont({"Courier", -12, 400}), &device);
         int right = 0;
         for (const QString& line : lines)
             right = std::max(right, 5 + metrics.horizontalAdvance(line));
@@ -205,9 +205,10 @@ TEST_F(ViewTest, MarkupPageShowsHeadingsBoldAndColours) {
 TEST(QtDeviceContext, TabsAreNotExpanded) {
     QImage image(200, 50, QImage::Format_RGB32);
     QPainter painter(&image);
-    CQtDeviceContext dc(painter, image.rect());
+    CQtFontCache fonts;
+    CQtDeviceContext dc(painter, image.rect(), fonts);
     dc.SelectFont({"Courier", -12, 400});
-    EXPECT_EQ(dc.GetTextExtent("a\tb"), dc.GetTextExtent("a b"));
+    EXPECT_EQ(TextExtent(dc.GetFontMetrics(), "a\tb"), TextExtent(dc.GetFontMetrics(), "a b"));
 }
 
 } // namespace
