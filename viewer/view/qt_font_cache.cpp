@@ -20,8 +20,10 @@ FontMetrics MeasureFont(const QFont& font) {
     const QFontMetricsF metrics(font);
     FontMetrics measured;
     for (int byte = 0; byte < 256; ++byte) {
+        // Measured as a text, not as a lone character: in a text Qt gives control characters
+        // no width.
         const qreal advance =
-            metrics.horizontalAdvance(DrawnCharacter(static_cast<unsigned char>(byte)));
+            metrics.horizontalAdvance(QString(DrawnCharacter(static_cast<unsigned char>(byte))));
         measured.advance64[static_cast<std::size_t>(byte)] =
             static_cast<std::int32_t>(std::lround(advance * 64));
     }

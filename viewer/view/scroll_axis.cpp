@@ -23,6 +23,9 @@ std::int64_t ScrollAxis::PositionOf(int value) const {
     return std::clamp<std::int64_t>(value * unit_, 0, range_);
 }
 
+// The end of the page is the bar's end, also when the last unit is only partly used.
 int ScrollAxis::ValueOf(std::int64_t position) const {
-    return static_cast<int>(std::clamp<std::int64_t>(position, 0, range_) / unit_);
+    if (position >= range_)
+        return maximum_;
+    return static_cast<int>(std::max<std::int64_t>(position, 0) / unit_);
 }
