@@ -91,10 +91,11 @@ void CMarkupRenderer::DrawLinesMeeting(const PaintArea& area) {
 CMarkupRenderer::LineResult CMarkupRenderer::DrawLine(int index, std::int64_t top,
                                                       const LineState& state, LinePass pass,
                                                       const PaintArea* area, LongLine* keep) {
-    if (pass != LinePass::Measure)
-        if (const LongLine* kept = m_layout.FindLongLine(index))
-            return pass == LinePass::Walk ? LineResult{kept->height, 0, kept->next}
-                                          : DrawLongLine(*kept, top, *area);
+    // A long line measured before is drawn from its runs.
+    const LongLine* kept = pass == LinePass::Measure ? nullptr : m_layout.FindLongLine(index);
+    if (kept != nullptr)
+        return pass == LinePass::Walk ? LineResult{kept->height, 0, kept->next}
+                                      : DrawLongLine(*kept, top, *area);
     const std::string_view line = m_pLines->Line(index);
     if (line.empty())
         return {kEmptyLineHeight, 0, state};

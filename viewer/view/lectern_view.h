@@ -38,8 +38,6 @@ public:
     const ScrollSizes& GetScrollSizes() const { return m_sizes; }
     // Lines of the document are still being measured while the viewer is idle.
     bool IsMeasuring() const { return m_measureTimer.isActive(); }
-    // The page position at the top-left corner of the window, in pixels.
-    PagePoint GetScrollPosition() const { return m_shown; }
     // The page may be made as small as its frame wishes; the scroll bars come and go.
     QSize minimumSizeHint() const override { return {0, 0}; }
 

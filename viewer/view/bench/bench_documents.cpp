@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -62,7 +63,12 @@ public:
     }
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
-    ~Writer() { std::fclose(file_); }
+    // On disk before it is opened, as a file a user opens usually is.
+    ~Writer() {
+        std::fflush(file_);
+        fsync(fileno(file_));
+        std::fclose(file_);
+    }
 
     void Put(const std::string& text) {
         std::fwrite(text.data(), 1, text.size(), file_);
