@@ -1,7 +1,6 @@
 #include "screen_font.h"
 
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -58,9 +57,3 @@ TEST(ScreenFont, BoldOrNormalWeight) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

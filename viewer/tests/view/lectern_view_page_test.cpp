@@ -384,9 +384,3 @@ TEST(QtDeviceContext, TabsAreNotExpanded) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
