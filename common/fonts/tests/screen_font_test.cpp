@@ -1,6 +1,7 @@
 #include "screen_font.h"
 
 #include <QFontInfo>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <ostream>
 
