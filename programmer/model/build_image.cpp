@@ -37,8 +37,7 @@ void store_addresses(TMain_Page& w) {
     const auto rows = w.AddressRows();
     for (std::size_t row = 0; row < rows.size(); ++row) {
         std::uint8_t* at = &pager_image[image::addresses + address_size * row];
-        take_field(rows[row].address->Text(), address_length);
-        store_bcd_digits(at, address_length);
+        store_bcd_digits(at, take_field(rows[row].address->Text(), address_length));
         set_low_nibble(at[3], rows[row].enable->Checked() ? 0 : 1);
     }
 }
@@ -70,10 +69,10 @@ void store_alerts(TMain_Page& w) {
 }
 
 void store_frequency(TMain_Page& w) {
-    take_field(w.Frequency.Text(), frequency_length);
-    std::copy(text_buf.begin() + frequency_point + 1, text_buf.begin() + frequency_length,
-              text_buf.begin() + frequency_point);
-    store_bcd_digits(&pager_image[frequency], frequency_length - 1);
+    // The digits without the point.
+    std::string digits = take_field(w.Frequency.Text(), frequency_length);
+    digits.erase(frequency_point, 1);
+    store_bcd_digits(&pager_image[frequency], digits);
 }
 
 void store_message_and_range_options(TMain_Page& w) {
@@ -168,8 +167,7 @@ void store_messages(TMain_Page& w) {
 void build_image(TMain_Page& w) {
     clear_image();
     store_baud_params(w);
-    take_field(w.Serial_no.Text(), serial_length);
-    store_digit_bytes(&pager_image[serial_number], serial_length);
+    store_digit_bytes(&pager_image[serial_number], take_field(w.Serial_no.Text(), serial_length));
     store_addresses(w);
     text_to_codes(&pager_image[tone_only_message_1], tone_only_message_length, w.T_only_msg1);
     store_alerts(w);
@@ -179,8 +177,7 @@ void build_image(TMain_Page& w) {
     pager_image[firmware] = static_cast<std::uint8_t>(w.FirmwareVer.ItemIndex());
     w.FrequencyExit();
     store_frequency(w);
-    take_field(w.Password.Text(), password_length);
-    store_bcd_digits(&pager_image[password], password_length);
+    store_bcd_digits(&pager_image[password], take_field(w.Password.Text(), password_length));
     store_message_and_range_options(w);
     pager_image[fixed_8e] = 0x8E;
     pager_image[fixed_00] = 0x00;

@@ -2,35 +2,33 @@
 
 #include "edit.h"
 #include "image_layout.h"
-#include "pager_image.h"
 
 #include <algorithm>
 
-void take_field(const std::string& text, int n) {
-    const int length = std::min(n, static_cast<int>(text.size()));
-    const int missing = n - length;
-    std::fill(text_buf.begin(), text_buf.begin() + missing, '0');
-    std::copy(text.begin(), text.begin() + length, text_buf.begin() + missing);
+std::string take_field(const std::string& text, int n) {
+    const auto length = std::min(static_cast<std::size_t>(n), text.size());
+    return std::string(static_cast<std::size_t>(n) - length, '0') + text.substr(0, length);
 }
 
-void store_digit_bytes(std::uint8_t* destination, int n) {
-    for (int i = 0; i < n; ++i)
-        destination[i] = static_cast<std::uint8_t>(text_buf[i] - '0');
+void store_digit_bytes(std::uint8_t* destination, const std::string& digits) {
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        destination[i] = static_cast<std::uint8_t>(digits[i] - '0');
 }
 
-void store_bcd_digits(std::uint8_t* destination, int n) {
-    for (int i = 0; i < n; ++i) {
+void store_bcd_digits(std::uint8_t* destination, const std::string& digits) {
+    for (std::size_t i = 0; i < digits.size(); ++i) {
         std::uint8_t& byte = destination[i / 2];
         if (i % 2 == 0)
-            image::set_high_nibble(byte, text_buf[i]);
+            image::set_high_nibble(byte, digits[i]);
         else
-            image::set_low_nibble(byte, text_buf[i]);
+            image::set_low_nibble(byte, digits[i]);
     }
 }
 
-void load_field_text(form::TEdit& edit, const char* characters, int n) {
-    const std::string text(characters, std::find(characters, characters + n, '\0'));
+void load_field_text(form::TEdit& edit, const std::string& characters) {
+    const std::string text(characters.begin(),
+                           std::find(characters.begin(), characters.end(), '\0'));
     edit.Clear();
-    edit.SetSelLength(n);
+    edit.SetSelLength(static_cast<int>(characters.size()));
     edit.SetSelText(text);
 }

@@ -9,14 +9,11 @@
 #include "parse_image.h"
 #include "programmer_state.h"
 
-#include <algorithm>
-
 void TMain_Page::Save1Click() {
     if (!SaveDialog1.Execute())
         return;
     Log("Save data to " + SaveDialog1.FileName);
     current_file_path = SaveDialog1.FileName;
-    std::fill_n(text_buf.begin(), 16, 0);
     LeaveActiveField();
     build_image(*this);
     switch (save_image_file(current_file_path, pager_image)) {

@@ -8,6 +8,7 @@
 #include "memo.h"
 #include "menu_item.h"
 #include "page_control.h"
+#include "programmer_state.h"
 #include "radio_group.h"
 #include "static_controls.h"
 
@@ -246,5 +247,3 @@ private:
     pager_link::PagerCable& cable_;
     bool command_running_ = false;
 };
-
-inline TMain_Page* Main_Page = nullptr;

@@ -2,7 +2,6 @@
 
 #include "edit.h"
 #include "image_fields.h"
-#include "pager_image.h"
 
 #include <algorithm>
 #include <string>
@@ -42,7 +41,7 @@ void text_to_codes(std::uint8_t* destination, int n, const form::TEdit& edit) {
 }
 
 void codes_to_text(const std::uint8_t* source, int n, form::TEdit& edit) {
-    for (int i = 0; i < n; ++i)
-        text_buf[i] = character_of(source[i]);
-    load_field_text(edit, text_buf.data(), n);
+    std::string characters(static_cast<std::size_t>(n), ' ');
+    std::transform(source, source + n, characters.begin(), character_of);
+    load_field_text(edit, characters);
 }

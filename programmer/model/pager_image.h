@@ -1,20 +1,9 @@
 #pragma once
 
+#include "programmer_state.h"
+
 #include <array>
 #include <cstdint>
-
-// The pager's 256-byte configuration EEPROM: 128 words, byte 2w the high byte of word w.
-using PagerImage = std::array<std::uint8_t, 256>;
-
-inline PagerImage pager_image{};
-
-// Scratch room for the characters of one field while it passes between the window and the
-// image; nothing in it means anything beyond that one field.
-inline std::array<char, 20> text_buf{};
-
-// The receiver's RE1 and RE3 values per baud rate: 512 bit/s RE1, RE3, 1200 bit/s RE1, RE3,
-// 2400 bit/s RE1, RE3.
-inline std::array<std::uint8_t, 6> baud_params{3, 9, 31, 31, 31, 31};
 
 // Codes of the Alert_reset entries "DISABLE" and "ADDRESS 1" to "ADDRESS 4"; "ALL" is 0x0F.
 inline constexpr std::array<std::uint8_t, 5> alert_reset_codes{0x00, 0x01, 0x02, 0x04, 0x08};

@@ -22,10 +22,12 @@ char digit_character(int value) {
 }
 
 // Packed BCD digits, high nibble first, as characters; nibbles 10 to 15 give ":" to "?".
-void load_bcd_digits(const std::uint8_t* source, int n) {
+std::string bcd_digits(const std::uint8_t* source, int n) {
+    std::string digits;
     for (int i = 0; i < n; ++i)
-        text_buf[i] =
+        digits +=
             digit_character(i % 2 == 0 ? high_nibble(source[i / 2]) : low_nibble(source[i / 2]));
+    return digits;
 }
 
 // The position of a code in its table; a code not in it leaves the list as it was.
@@ -37,17 +39,17 @@ void select_by_code(form::TComboBox& list, const std::array<std::uint8_t, size>&
 }
 
 void load_serial_number(TMain_Page& w) {
+    std::string digits;
     for (int i = 0; i < serial_length; ++i)
-        text_buf[i] = digit_character(pager_image[serial_number + i]);
-    load_field_text(w.Serial_no, text_buf.data(), serial_length);
+        digits += digit_character(pager_image[serial_number + i]);
+    load_field_text(w.Serial_no, digits);
 }
 
 void load_addresses(TMain_Page& w) {
     const auto rows = w.AddressRows();
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const std::uint8_t* at = &pager_image[image::addresses + address_size * row];
-        load_bcd_digits(at, address_length);
-        load_field_text(*rows[row].address, text_buf.data(), address_length);
+        load_field_text(*rows[row].address, bcd_digits(at, address_length));
         rows[row].enable->SetChecked(low_nibble(at[3]) == 0);
     }
 }
@@ -82,11 +84,9 @@ void load_alerts(TMain_Page& w) {
 }
 
 void load_frequency(TMain_Page& w) {
-    load_bcd_digits(&pager_image[frequency], frequency_length - 1);
-    std::copy_backward(text_buf.begin() + 3, text_buf.begin() + frequency_length - 1,
-                       text_buf.begin() + frequency_length);
-    text_buf[3] = '.';
-    load_field_text(w.Frequency, text_buf.data(), frequency_length);
+    std::string text = bcd_digits(&pager_image[frequency], frequency_length - 1);
+    text.insert(3, 1, '.');
+    load_field_text(w.Frequency, text);
 }
 
 void load_step(TMain_Page& w) {
@@ -187,8 +187,7 @@ void parse_image(TMain_Page& w) {
     w.FirmwareVer.SetItemIndex(pager_image[firmware] == 0 ? 0 : 1);
     w.FirmwareVerChange();
     load_step(w);
-    load_bcd_digits(&pager_image[password], password_length);
-    load_field_text(w.Password, text_buf.data(), password_length);
+    load_field_text(w.Password, bcd_digits(&pager_image[password], password_length));
     load_message_and_range_options(w);
     load_receiver(w);
     load_chip_and_hand_coding(w);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form.h"
+#include "programmer_state.h"
 #include "progress_bar.h"
 
 // The small window that shows how far a transfer to or from the pager has come.
@@ -10,5 +11,3 @@ public:
 
     form::TProgressBar ProgressBar1;
 };
-
-inline TState_Form* State_Form = nullptr;

@@ -1,6 +1,6 @@
 #include "control_binding.h"
 
-#include "font_mapping.h"
+#include "screen_font.h"
 
 #include <QSignalBlocker>
 
@@ -19,7 +19,7 @@ void ControlBinding::Refresh() {
     if (ShowsOwnVisibility())
         widget_.setVisible(control_.Visible());
     widget_.setToolTip(control_.ShowHint ? QString::fromLatin1(control_.Hint) : QString());
-    const QFont font = ToQFont(control_.Font);
+    const QFont font = ScreenFont(control_.Font.Name, control_.Font.Height, control_.Font.Bold);
     if (widget_.font() != font)
         widget_.setFont(font);
     RefreshKind();

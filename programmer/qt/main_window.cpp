@@ -1,7 +1,7 @@
 #include "main_window.h"
 
-#include "font_mapping.h"
 #include "page_layouts.h"
+#include "screen_font.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -21,7 +21,7 @@ MainWindow::MainWindow(TMain_Page& page)
                                Qt::WindowCloseButtonHint),
       page_(page) {
     setObjectName(QString::fromStdString(page_.Name));
-    setFont(ToQFont(page_.Font));
+    setFont(ScreenFont(page_.Font.Name, page_.Font.Height, page_.Font.Bold));
     menu_ = BuildMenuBar(page_.MainMenu1, *menuBar());
     BuildPages();
     ChainTabOrder();

@@ -3,6 +3,7 @@
 #include "ascii_case.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
 
 namespace {
@@ -16,16 +17,19 @@ bool BeginsWithKeyword(const std::string& word) {
                        [&](std::string_view keyword) { return upper.starts_with(keyword); });
 }
 
-// Here a file's full path begins with "/" as well: a parameter such as "/home/me/readme.txt"
-// names the file to show, while "/NOMENU", "//NOMENU" or "/XYZ" stay option words.
-bool IsMarked(const std::string& param) {
+// Here a file's full path begins with "/" as well: a parameter such as "/home/me/readme.txt",
+// or "/notes.txt" when that file exists, names the file to show, while "/NOMENU", "//NOMENU" or
+// "/XYZ" stay option words. The seven keywords are always options.
+bool IsMarked(const std::string& param, const FileTest& isFile) {
     if (param.empty())
         return false;
     if (param[0] == '-')
         return true;
     if (param[0] != '/')
         return false;
-    return BeginsWithKeyword(param.substr(1)) || param.find('/', 2) == std::string::npos;
+    if (BeginsWithKeyword(param.substr(1)))
+        return true;
+    return param.find('/', 2) == std::string::npos && !isFile(param);
 }
 
 } // namespace
@@ -62,10 +66,17 @@ void CLecternCommandLineInfo::ParseOption(const std::string& param) {
         m_nIconChoice = param[5] - '0';
 }
 
-void ParseCommandLine(CLecternCommandLineInfo& info, int argc, const char* const* argv) {
+bool IsExistingFile(const std::string& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+void ParseCommandLine(CLecternCommandLineInfo& info, int argc, const char* const* argv,
+                      const FileTest& isFile) {
     for (int i = 1; i < argc; ++i) {
         const std::string param = argv[i];
-        const bool marked = IsMarked(param);
+        const bool marked = IsMarked(param, isFile);
         info.ParseParam(marked ? param.substr(1) : param, marked, i == argc - 1);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The viewer's command line: the file to show and the options, each option after "/" or "-".
@@ -27,5 +28,11 @@ private:
     void ParseOption(const std::string& param);
 };
 
-// Passes every parameter to ParseParam in order, telling the marked ones apart.
-void ParseCommandLine(CLecternCommandLineInfo& info, int argc, const char* const* argv);
+// Whether a path names something that exists and is not a folder.
+using FileTest = std::function<bool(const std::string& path)>;
+bool IsExistingFile(const std::string& path);
+
+// Passes every parameter to ParseParam in order, telling the marked ones apart; isFile tells
+// whether a "/" parameter names an existing file.
+void ParseCommandLine(CLecternCommandLineInfo& info, int argc, const char* const* argv,
+                      const FileTest& isFile = IsExistingFile);

@@ -1,5 +1,6 @@
 #include "file_bytes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,53 +8,43 @@
 
 namespace {
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0)
-            close(fd_);
+// Room for a file that grows while it is read, or that tells no size (such as a pipe).
+constexpr std::size_t kGrowth = 1 << 16;
+
+} // namespace
+
+InputFile::InputFile(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (fd_ < 0) {
+        error_ = errno;
+        return;
     }
-    int get() const { return fd_; }
+    struct stat info {};
+    if (fstat(fd_, &info) != 0)
+        error_ = errno;
+    else if (S_ISDIR(info.st_mode))
+        error_ = EISDIR;
+}
 
-private:
-    int fd_;
-};
+InputFile::~InputFile() {
+    if (fd_ >= 0)
+        close(fd_);
+}
 
-bool ReadAll(int fd, std::string& bytes) {
-    char buffer[65536];
+bool InputFile::ReadAll(ByteBuffer& bytes) {
+    struct stat info {};
+    const std::size_t expected =
+        fstat(fd_, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    // One byte more than the size tells whether the file ended there without a second read.
+    bytes = ByteBuffer(expected + 1);
     for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (bytes.size() == bytes.capacity())
+            bytes.reserve(bytes.capacity() + std::max(kGrowth, bytes.capacity() / 2));
+        const ssize_t got = read(fd_, bytes.data() + bytes.size(), bytes.capacity() - bytes.size());
         if (got == 0)
             return true;
         if (got < 0 && errno != EINTR)
             return false;
         if (got > 0)
-            bytes.append(buffer, static_cast<std::size_t>(got));
+            bytes.resize(bytes.size() + static_cast<std::size_t>(got));
     }
-}
-
-} // namespace
-
-FileBytes ReadFileBytes(const std::string& path) {
-    FileBytes result;
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) {
-        result.openError = errno;
-        return result;
-    }
-    struct stat info {};
-    if (fstat(file.get(), &info) != 0) {
-        result.openError = errno;
-        return result;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        result.openError = EISDIR;
-        return result;
-    }
-    result.opened = true;
-    result.readFailed = !ReadAll(file.get(), result.bytes);
-    return result;
 }

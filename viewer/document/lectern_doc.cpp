@@ -16,18 +16,21 @@ bool CLecternDoc::OnNewDocument() {
 }
 
 bool CLecternDoc::OnOpenDocument(const std::string& path) {
-    const FileBytes file = ReadFileBytes(path);
-    if (!file.opened) {
-        report_(OpenErrorMessage(path, file.openError));
+    InputFile file(path);
+    if (file.OpenError() != 0) {
+        report_(OpenErrorMessage(path, file.OpenError()));
         return false;
     }
-    bool read = !file.readFailed;
-    if (read) {
-        try {
-            m_lines.Load(file.bytes, report_);
-        } catch (const std::bad_alloc&) {
-            read = false;
-        }
+    // The old lines go before the new ones are read, so that the two are never held at once.
+    m_lines.Clear();
+    bool read = false;
+    try {
+        ByteBuffer bytes;
+        read = file.ReadAll(bytes);
+        if (read)
+            m_lines.Load(std::move(bytes), report_);
+    } catch (const std::bad_alloc&) {
+        read = false;
     }
     if (!read) {
         report_("Failed to open document.");

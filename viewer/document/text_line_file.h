@@ -15,7 +15,10 @@ class CTextLineFile : public CTextLineList {
 public:
     using CTextLineList::CTextLineList;
 
-    // Replaces the lines by those of the bytes. A line the store refuses is reported and
-    // skipped, and reading goes on. Throws std::bad_alloc when a line cannot be assembled.
+    // Replaces the lines by those of the bytes, which the store keeps as its own buffer: the
+    // lines are cut from it in place, so no second copy of the file is made. A line the store
+    // refuses is reported and skipped, and reading goes on.
+    void Load(ByteBuffer bytes, const MessageSink& report);
+    // The same for bytes held elsewhere, which are copied first.
     void Load(std::string_view bytes, const MessageSink& report);
 };

@@ -1,22 +1,88 @@
 #include "text_line_list.h"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
 
 void CTextLineList::Clear() {
-    lines_.clear();
-    lines_.shrink_to_fit();
+    text_ = ByteBuffer();
+    textEnd_ = 0;
+    starts_.clear();
     cursor_ = kAfterLast;
+    ++generation_;
 }
 
-CTextLineList::AddResult CTextLineList::AddLine(std::string line) {
+CTextLineList::AddResult CTextLineList::Record(std::uint64_t start) {
     if (GetCount() >= maxCount_)
         return AddResult::StoreFull;
     try {
-        lines_.push_back(std::move(line));
+        starts_.push_back(start);
     } catch (const std::bad_alloc&) {
         return AddResult::OutOfMemory;
     }
+    ++generation_;
     return AddResult::Stored;
+}
+
+CTextLineList::AddResult CTextLineList::AddLine(std::string_view line) {
+    if (GetCount() >= maxCount_)
+        return AddResult::StoreFull;
+    try {
+        text_.append(line);
+    } catch (const std::bad_alloc&) {
+        return AddResult::OutOfMemory;
+    }
+    const AddResult result = Record(textEnd_);
+    if (result == AddResult::Stored)
+        textEnd_ += line.size();
+    else
+        text_.resize(textEnd_);
+    return result;
+}
+
+void CTextLineList::BeginInPlace(ByteBuffer bytes, std::size_t expectedLines) {
+    Clear();
+    text_ = std::move(bytes);
+    try {
+        starts_.reserve(std::min<std::size_t>(expectedLines, maxCount_));
+    } catch (const std::bad_alloc&) {
+        // The table grows line by line instead.
+    }
+}
+
+CTextLineList::AddResult CTextLineList::AddLineInPlace(std::size_t from, std::size_t length) {
+    const AddResult result = Record(textEnd_);
+    if (result != AddResult::Stored)
+        return result;
+    if (from != textEnd_)
+        std::memmove(text_.data() + textEnd_, text_.data() + from, length);
+    textEnd_ += length;
+    return result;
+}
+
+void CTextLineList::EndInPlace() {
+    text_.resize(textEnd_);
+    ++generation_;
+}
+
+std::string_view CTextLineList::Line(int index) const {
+    const std::uint64_t start = starts_[index];
+    const std::uint64_t end = index + 1 < GetCount() ? starts_[index + 1] : textEnd_;
+    return {text_.data() + start, static_cast<std::size_t>(end - start)};
+}
+
+int CTextLineList::LineAt(std::uint64_t offset) const {
+    // The last line that starts at or before the offset; empty lines before it start there too.
+    int low = 0;
+    int high = GetCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (starts_[middle] <= offset)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low - 1;
 }
 
 bool CTextLineList::GetFirst(std::string& out) {
@@ -25,15 +91,15 @@ bool CTextLineList::GetFirst(std::string& out) {
 }
 
 bool CTextLineList::GetNext(std::string& out) {
-    if (cursor_ >= lines_.size()) {
+    if (cursor_ < 0 || cursor_ >= GetCount()) {
         // A pass that found no line stays ended, also when lines are added later.
         cursor_ = kAfterLast;
         out.clear();
         return false;
     }
-    out = lines_[cursor_++];
+    out = Line(cursor_++);
     // Past the last line the cursor stays at its end, also when lines are added later.
-    if (cursor_ == lines_.size())
+    if (cursor_ == GetCount())
         cursor_ = kAfterLast;
     return true;
 }

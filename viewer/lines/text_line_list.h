@@ -1,11 +1,16 @@
 #pragma once
 
-#include <climits>
-#include <string>
-#include <vector>
+#include "byte_buffer.h"
+#include "line_offsets.h"
 
-// The document's lines in file order, with one read cursor for the renderer's passes.
-// Lines are raw bytes of the file (code page 1252), without their line ends.
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The document's lines in file order, with one read cursor for passes over them. Lines are raw
+// bytes of the file (code page 1252) without their line ends, held back to back in one buffer
+// with a table of where each begins, so that any line is at hand at once.
 class CTextLineList {
 public:
     enum class AddResult { Stored, StoreFull, OutOfMemory };
@@ -16,7 +21,7 @@ public:
 
     void Clear();
     // Appends the line unless the store is full or memory runs out; the caller reports why.
-    AddResult AddLine(std::string line);
+    AddResult AddLine(std::string_view line);
 
     bool GetFirst(std::string& out);
     bool GetNext(std::string& out);
@@ -25,13 +30,36 @@ public:
     void Rewind() { rewound_ = true; }
     bool NextLine(std::string& out);
 
-    int GetCount() const { return static_cast<int>(lines_.size()); }
+    int GetCount() const { return static_cast<int>(starts_.size()); }
     int GetMaxCount() const { return maxCount_; }
 
+    // The line at index (0 <= index < GetCount()); valid until the store changes.
+    std::string_view Line(int index) const;
+    // Every line's bytes back to back, in order; and the index of the line that holds the byte
+    // at an offset into them (offset < Text().size()).
+    std::string_view Text() const { return {text_.data(), static_cast<std::size_t>(textEnd_)}; }
+    int LineAt(std::uint64_t offset) const;
+    // Goes up with every change of the lines, so that a reader can tell that what it learnt of
+    // them is out of date.
+    std::uint64_t Generation() const { return generation_; }
+
+protected:
+    // Loading in place: the bytes become the store's buffer, and lines are then taken from it
+    // front to back, each moved down to follow the line before. expectedLines only reserves room.
+    void BeginInPlace(ByteBuffer bytes, std::size_t expectedLines);
+    // The line of length bytes at from, which lies at or beyond the end of the stored lines.
+    AddResult AddLineInPlace(std::size_t from, std::size_t length);
+    void EndInPlace();
+
 private:
-    std::vector<std::string> lines_;
-    static constexpr std::size_t kAfterLast = static_cast<std::size_t>(-1);
-    std::size_t cursor_ = kAfterLast;
+    AddResult Record(std::uint64_t start);
+
+    ByteBuffer text_;
+    std::uint64_t textEnd_ = 0;
+    LineOffsets starts_;
+    static constexpr int kAfterLast = -1;
+    int cursor_ = kAfterLast;
     bool rewound_ = true;
     int maxCount_;
+    std::uint64_t generation_ = 0;
 };

@@ -8,13 +8,14 @@
 
 namespace {
 
-constexpr int kLeftMargin = 5;
-constexpr int kExtentMargin = 10;
+constexpr std::int64_t kLeftMargin = 5;
 constexpr int kEmptyLineHeight = 16;
 constexpr int kMaxTagPassesPerLine = 256;
-// Glyphs may reach a little beyond their text cell; lines this close to the repainted area
-// are drawn as well so that a partial repaint matches a full one.
-constexpr int kGlyphOverhang = 16;
+// Glyphs may reach a little beyond their text cell; lines this close to the repainted area,
+// and characters this close beside it, are drawn as well so that a partial repaint matches a
+// full one.
+constexpr std::int64_t kGlyphOverhang = 16;
+constexpr std::int64_t kGlyphOverhangBeside = 32;
 
 struct TagEffect {
     std::string_view prefix;
@@ -46,152 +47,192 @@ bool IsAsciiLetter(char c) {
 
 } // namespace
 
-RenderSize CMarkupRenderer::Draw(IDeviceContext* dc, const RenderRect& rect) {
+PageExtent CMarkupRenderer::Draw(IDeviceContext* dc, const RenderRect& rect, PagePoint origin) {
     m_pDC = dc;
+    m_dcFont = -1;
     m_pDC->FillRect(rect, m_brBackground);
     m_pDC->SetBkModeTransparent();
-    SetTextColour(m_crPageText);
-    m_nMaxRight = 0;
-    m_bBodySeen = false;
-    int height = 0;
-
-    if (m_pLines != nullptr && m_pLines->GetCount() > 0) {
-        if (!m_layout.IsMeasured())
-            MeasureLines();
-        DrawLinesMeeting(m_pDC->GetClipBox());
-        m_nMaxRight = m_layout.MaxRight();
-        height = m_layout.TotalHeight();
+    m_pDC->SetTextColor(m_crPageText);
+    m_dcColour = m_crPageText;
+    if (HasCurrentLines()) {
+        const RenderRect clip = m_pDC->GetClipBox();
+        const PaintArea area{clip.left + origin.x - kGlyphOverhangBeside,
+                             clip.top + origin.y - kGlyphOverhang,
+                             clip.right + origin.x + kGlyphOverhangBeside,
+                             clip.bottom + origin.y + kGlyphOverhang, origin};
+        MeasureUntil(area.bottom);
+        DrawLinesMeeting(area);
     }
-    return {m_nMaxRight + kExtentMargin, height + kExtentMargin};
+    return MeasuredExtent();
 }
 
-// One pass over every line without drawing: where each line lies, how wide the widest is,
-// and what font, colour and body state each line starts with.
-void CMarkupRenderer::MeasureLines() {
-    m_bMeasuring = true;
-    SelectFontSlot(FontSlot::Normal);
-    m_layout.Clear();
-    int y = 0;
-    std::string line;
-    m_pLines->Rewind();
-    while (m_pLines->NextLine(line)) {
-        LineStart start{y, 0, m_currentFont, m_bBodySeen, m_crCurrentText};
-        m_nLineHeight = 0;
-        start.height = DrawLine(kLeftMargin, y, line);
-        m_layout.Add(start);
-        y += start.height;
-    }
-    m_layout.Finish(y, m_nMaxRight);
-    m_bMeasuring = false;
-}
-
-void CMarkupRenderer::DrawLinesMeeting(const RenderRect& clip) {
-    const int first = m_layout.FirstLineEndingBelow(clip.top - kGlyphOverhang);
-    if (first >= m_layout.Count())
-        return;
-    const LineStart& start = m_layout.Line(first);
-    SelectFontSlot(start.font);
-    SetTextColour(start.textColour);
-    m_bBodySeen = start.bodySeen;
-
-    std::string line;
-    m_pLines->Rewind();
-    for (int skipped = 0; skipped < first; ++skipped)
-        m_pLines->NextLine(line);
-    for (int i = first; i < m_layout.Count() && m_layout.Line(i).top < clip.bottom + kGlyphOverhang;
-         ++i) {
-        if (!m_pLines->NextLine(line))
+// Starts at the checkpoint above the area, walks to the first line that reaches into it and
+// draws from there until a line starts below it.
+void CMarkupRenderer::DrawLinesMeeting(const PaintArea& area) {
+    const Checkpoint& start = m_layout.CheckpointAt(area.top);
+    int index = start.line;
+    std::int64_t top = start.top;
+    LineState state = start.state;
+    const int measured = m_layout.MeasuredCount();
+    for (; index < measured; ++index) {
+        const LineResult line = DrawLine(index, top, state, LinePass::Walk, &area);
+        if (top + line.height > area.top)
             break;
-        m_nLineHeight = 0;
-        DrawLine(kLeftMargin, m_layout.Line(i).top, line);
+        top += line.height;
+        state = line.next;
+    }
+    for (; index < measured && top < area.bottom; ++index) {
+        const LineResult line = DrawLine(index, top, state, LinePass::Draw, &area);
+        top += line.height;
+        state = line.next;
     }
 }
 
-int CMarkupRenderer::DrawLine(int x, int y, std::string& line) {
+CMarkupRenderer::LineResult CMarkupRenderer::DrawLine(int index, std::int64_t top,
+                                                      const LineState& state, LinePass pass,
+                                                      const PaintArea* area, LongLine* keep) {
+    // A long line measured before is drawn from its runs.
+    const LongLine* kept = pass == LinePass::Measure ? nullptr : m_layout.FindLongLine(index);
+    if (kept != nullptr)
+        return pass == LinePass::Walk ? LineResult{kept->height, 0, kept->next}
+                                      : DrawLongLine(*kept, top, *area);
+    const std::string_view line = m_pLines->Line(index);
     if (line.empty())
-        return kEmptyLineHeight;
-    std::string before;
-    std::string rest;
-    std::string tag;
-    for (int pass = 0; pass < kMaxTagPassesPerLine && !line.empty(); ++pass) {
-        const bool hasTag = SplitAtTag(line, before, rest);
-        if (!before.empty() && (!m_bMarkup || m_bBodySeen))
-            x += DrawSegment(x, y, before);
-        line.swap(rest);
-        if (!hasTag)
+        return {kEmptyLineHeight, 0, state};
+    LineResult result{0, 0, state};
+    std::int64_t x = kLeftMargin;
+    result.next =
+        WalkLine(line, state, [&](std::size_t begin, std::size_t end, const LineState& s) {
+            const FontMetrics& metrics = MetricsOf(s.font);
+            result.height = std::max(result.height, metrics.height);
+            if (pass == LinePass::Walk)
+                return;
+            const EntityRun run = ReplaceEntities(line.substr(begin, end - begin));
+            RunMarks marks;
+            const std::int64_t width =
+                PixelsOf64(RunWidth64(run, metrics, keep != nullptr ? &marks : nullptr));
+            if (pass == LinePass::Draw) {
+                UseColour(s.textColour);
+                DrawSegment(x, top, run, metrics, marks, width, *area);
+            }
+            if (keep != nullptr)
+                keep->runs.push_back(
+                    {begin, end, x, width, s.font, s.textColour, run.Cutoff(), std::move(marks)});
+            x += width;
+            result.right = x;
+        });
+    return result;
+}
+
+CMarkupRenderer::LineResult CMarkupRenderer::DrawLongLine(const LongLine& kept, std::int64_t top,
+                                                          const PaintArea& area) {
+    const std::string_view line = m_pLines->Line(kept.line);
+    for (const RunPlace& place : kept.runs) {
+        if (place.x + place.width < area.left || place.x > area.right)
             continue;
-        ApplyTag(line, tag, rest);
-        line.swap(rest);
-        if (m_bMarkup && !m_bBodySeen && ToUpperAscii(tag).find("<BODY") != std::string::npos)
-            m_bBodySeen = true;
+        const FontMetrics& metrics = MetricsOf(place.font);
+        UseColour(place.colour);
+        const EntityRun run(line.substr(place.begin, place.end - place.begin), place.entities);
+        DrawSegment(place.x, top, run, metrics, place.marks, place.width, area);
     }
-    return m_nLineHeight;
+    return {kept.height, 0, kept.next};
 }
 
-int CMarkupRenderer::DrawSegment(int x, int y, std::string& text) {
-    if (text.empty())
-        return 0;
-    ReplaceEntities(text);
-    if (!m_bMeasuring)
-        m_pDC->TextOut(x, y, text);
-    const RenderSize extent = m_pDC->GetTextExtent(text);
-    m_nMaxRight = std::max(m_nMaxRight, x + extent.cx);
-    m_nLineHeight = std::max(m_nLineHeight, extent.cy);
-    return extent.cx;
+// Draws the stretch of the run that meets the area, where drawing the whole run would put it.
+void CMarkupRenderer::DrawSegment(std::int64_t x, std::int64_t top, const EntityRun& run,
+                                  const FontMetrics& metrics, const RunMarks& marks,
+                                  std::int64_t width, const PaintArea& area) {
+    if (x + width < area.left || x > area.right)
+        return;
+    const Stretch stretch = VisibleStretch(run, metrics, area.left - x, area.right - x, marks);
+    if (stretch.from < stretch.to)
+        m_pDC->TextOut(static_cast<int>(x + (stretch.x64 >> 6) - area.origin.x),
+                       static_cast<int>(top - area.origin.y), run.Drawn(stretch.from, stretch.to),
+                       static_cast<int>(stretch.x64 & 63));
 }
 
-bool CMarkupRenderer::SplitAtTag(const std::string& line, std::string& before,
-                                 std::string& rest) const {
-    rest.clear();
-    before = line;
+EntityRun CMarkupRenderer::ReplaceEntities(std::string_view text) const {
+    return EntityRun(text, m_bMarkup);
+}
+
+template <class OnRun>
+LineState CMarkupRenderer::WalkLine(std::string_view line, LineState state, OnRun&& onRun) const {
+    std::size_t pos = 0;
+    std::size_t nextHash = std::string_view::npos;
+    for (int pass = 0; pass < kMaxTagPassesPerLine && pos < line.size(); ++pass) {
+        std::size_t open = line.size();
+        const bool hasTag = SplitAtTag(line, pos, open);
+        if (open > pos && (!m_bMarkup || state.bodySeen))
+            onRun(pos, open, state);
+        if (!hasTag)
+            break;
+        pos = ApplyTag(line, open, state, nextHash);
+    }
+    return state;
+}
+
+// Only the first '<' from there is looked at: when no tag begins with it, the rest of the line
+// is text, later tags included.
+bool CMarkupRenderer::SplitAtTag(std::string_view line, std::size_t from, std::size_t& open) const {
+    open = line.size();
     if (!m_bMarkup)
         return false;
-    const auto open = line.find('<');
-    if (open == std::string::npos || open + 1 >= line.size())
+    const auto lt = line.find('<', from);
+    if (lt == std::string_view::npos || lt + 1 >= line.size())
         return false;
-    const char next = line[open + 1];
+    const char next = line[lt + 1];
     if (next != '/' && !IsAsciiLetter(next))
         return false;
-    before = line.substr(0, open);
-    rest = line.substr(open);
+    open = lt;
     return true;
 }
 
-void CMarkupRenderer::ApplyTag(const std::string& line, std::string& tag, std::string& rest) {
-    tag.clear();
-    rest.clear();
-    if (!m_bMarkup)
-        return;
-    std::string upper = ToUpperAscii(line);
+// Applies the tag that begins at open and returns where the text after it begins; a tag without
+// '>' drops the rest of the line. nextHash keeps the first '#' found after an earlier tag of the
+// line, so that colour tags do not search the same text again.
+std::size_t CMarkupRenderer::ApplyTag(std::string_view line, std::size_t open, LineState& state,
+                                      std::size_t& nextHash) const {
+    const std::string_view tag = line.substr(open);
     for (const TagEffect& effect : kTagTable) {
-        if (!upper.starts_with(effect.prefix))
+        if (!StartsWithNoCase(tag, effect.prefix))
             continue;
         switch (effect.kind) {
         case TagEffect::Font:
-            SelectFontSlot(effect.font);
+            state.font = effect.font;
             break;
-        case TagEffect::FontColour:
-            SetTextColour(ParseHexColor(upper, 0, 0, 0));
+        case TagEffect::FontColour: {
+            if (nextHash == std::string_view::npos || nextHash < open)
+                nextHash = std::min(line.find('#', open), line.size());
+            std::string colour(line.substr(nextHash, 7));
+            state.textColour = ParseHexColor(colour, 0, 0, 0);
             break;
+        }
         case TagEffect::PageColour:
-            SetTextColour(m_crPageText);
+            state.textColour = m_crPageText;
             break;
         }
         break;
     }
-    const auto close = line.find('>');
-    if (close == std::string::npos)
-        return;
-    tag = line.substr(0, close);
-    rest = line.substr(close + 1);
+    const auto close = line.find('>', open);
+    if (close == std::string_view::npos)
+        return line.size();
+    if (m_bMarkup && !state.bodySeen &&
+        FindNoCase(line.substr(open, close - open), "<BODY") != std::string_view::npos)
+        state.bodySeen = true;
+    return close + 1;
 }
 
-void CMarkupRenderer::SelectFontSlot(FontSlot slot) {
-    m_currentFont = slot;
-    m_pDC->SelectFont(GetFont(slot));
+const FontMetrics& CMarkupRenderer::MetricsOf(FontSlot slot) {
+    if (m_dcFont != static_cast<int>(slot)) {
+        m_pDC->SelectFont(GetFont(slot));
+        m_dcFont = static_cast<int>(slot);
+    }
+    return m_pDC->GetFontMetrics();
 }
 
-void CMarkupRenderer::SetTextColour(ColorRef colour) {
-    m_crCurrentText = colour;
-    m_pDC->SetTextColor(colour);
+void CMarkupRenderer::UseColour(ColorRef colour) {
+    if (colour != m_dcColour) {
+        m_pDC->SetTextColor(colour);
+        m_dcColour = colour;
+    }
 }

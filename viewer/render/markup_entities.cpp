@@ -1,7 +1,6 @@
-#include "markup_renderer.h"
+#include "markup_entities.h"
 
 #include <array>
-#include <string_view>
 
 namespace {
 
@@ -25,24 +24,63 @@ constexpr std::array<Entity, 9> kEntities = {{
 
 constexpr int kMaxReplacementsPerRun = 257;
 
-// Replaces the first occurrence of the first entity (in table order) found in text.
-bool ReplaceFirstEntity(std::string& text) {
-    for (const Entity& entity : kEntities) {
-        const auto at = text.find(entity.name);
-        if (at != std::string::npos) {
-            text.replace(at, entity.name.size(), 1, entity.character);
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
-void CMarkupRenderer::ReplaceEntities(std::string& text) const {
-    if (!m_bMarkup)
+std::string_view entity_table::Name(int entity) {
+    return kEntities[static_cast<std::size_t>(entity)].name;
+}
+
+char entity_table::Character(int entity) {
+    return kEntities[static_cast<std::size_t>(entity)].character;
+}
+
+int EntityRun::EntityAt(std::size_t pos) const {
+    // No name begins with another, so at most one matches.
+    const std::string_view rest = source_.substr(pos);
+    for (std::size_t i = 0; i < kEntities.size(); ++i)
+        if (rest.starts_with(kEntities[i].name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool EntityRun::Replaced(int entity, std::size_t pos) const {
+    return entity < cutoff_.entity || (entity == cutoff_.entity && pos <= cutoff_.pos);
+}
+
+EntityRun::EntityRun(std::string_view source, bool markup) : source_(source) {
+    if (!markup)
         return;
-    int replaced = 0;
-    while (replaced < kMaxReplacementsPerRun && ReplaceFirstEntity(text))
-        ++replaced;
+    std::array<std::size_t, kEntities.size()> counts{};
+    for (std::size_t amp = source_.find('&'); amp != std::string_view::npos;
+         amp = source_.find('&', amp + 1))
+        if (const int entity = EntityAt(amp); entity >= 0)
+            ++counts[static_cast<std::size_t>(entity)];
+
+    std::size_t before = 0;
+    for (std::size_t i = 0; i < kEntities.size(); ++i) {
+        if (before + counts[i] < kMaxReplacementsPerRun) {
+            before += counts[i];
+            continue;
+        }
+        // The cap falls within this entity's occurrences: find the last one replaced.
+        std::size_t left = kMaxReplacementsPerRun - before;
+        std::size_t at = source_.find(kEntities[i].name);
+        while (--left > 0)
+            at = source_.find(kEntities[i].name, at + 1);
+        cutoff_ = {static_cast<int>(i), at};
+        return;
+    }
+    cutoff_ = {static_cast<int>(kEntities.size()), 0};
+}
+
+std::string EntityRun::Drawn(std::size_t from, std::size_t to) const {
+    std::string drawn;
+    drawn.reserve(to - from);
+    ForEachFrom(from, [&](std::size_t pos, std::size_t, char byte) {
+        if (pos >= to)
+            return false;
+        drawn += byte;
+        return true;
+    });
+    return drawn;
 }

@@ -2,22 +2,47 @@
 
 #include <algorithm>
 
-void CMarkupLineLayout::Clear() {
-    lines_.clear();
-    totalHeight_ = 0;
+void CMarkupLineLayout::Clear(const LineState& start) {
+    checkpoints_.assign(1, Checkpoint{0, 0, start});
+    longLines_.clear();
+    measured_ = 0;
+    height_ = 0;
     maxRight_ = 0;
-    measured_ = false;
+    next_ = start;
+    linesSinceCheckpoint_ = 0;
+    bytesSinceCheckpoint_ = 0;
+    complete_ = false;
 }
 
-void CMarkupLineLayout::Finish(int totalHeight, int maxRight) {
-    totalHeight_ = totalHeight;
-    maxRight_ = maxRight;
-    measured_ = true;
+void CMarkupLineLayout::AddLine(int height, std::int64_t right, std::size_t bytes,
+                                const LineState& next) {
+    ++measured_;
+    height_ += height;
+    maxRight_ = std::max(maxRight_, right);
+    next_ = next;
+    ++linesSinceCheckpoint_;
+    bytesSinceCheckpoint_ += bytes;
+    if (linesSinceCheckpoint_ >= kLinesPerCheckpoint ||
+        bytesSinceCheckpoint_ >= kBytesPerCheckpoint) {
+        checkpoints_.push_back({measured_, height_, next_});
+        linesSinceCheckpoint_ = 0;
+        bytesSinceCheckpoint_ = 0;
+    }
 }
 
-int CMarkupLineLayout::FirstLineEndingBelow(int y) const {
-    // Lines follow each other without gaps, so their bottoms never decrease.
-    const auto first = std::partition_point(
-        lines_.begin(), lines_.end(), [y](const LineStart& l) { return l.top + l.height <= y; });
-    return static_cast<int>(first - lines_.begin());
+void CMarkupLineLayout::AddLongLine(LongLine line) {
+    longLines_.push_back(std::move(line));
+}
+
+const Checkpoint& CMarkupLineLayout::CheckpointAt(std::int64_t y) const {
+    const auto after =
+        std::upper_bound(checkpoints_.begin(), checkpoints_.end(), y,
+                         [](std::int64_t v, const Checkpoint& c) { return v < c.top; });
+    return after == checkpoints_.begin() ? checkpoints_.front() : *std::prev(after);
+}
+
+const LongLine* CMarkupLineLayout::FindLongLine(int line) const {
+    const auto found = std::lower_bound(longLines_.begin(), longLines_.end(), line,
+                                        [](const LongLine& l, int v) { return l.line < v; });
+    return found != longLines_.end() && found->line == line ? &*found : nullptr;
 }

@@ -10,40 +10,55 @@ namespace {
 constexpr ColorRef kWhite = MakeColorRef(255, 255, 255);
 constexpr int kNormalWeight = 400;
 constexpr int kBoldWeight = 700;
+constexpr std::string_view kHtmlTag = "<HTML>";
 
-// The text after the first occurrence of key, or nothing when key does not occur.
-bool TakeAfter(const std::string& text, std::string_view key, std::string& after) {
-    const auto at = text.find(key);
-    if (at == std::string::npos)
-        return false;
-    after = text.substr(at + key.size());
-    return true;
+// The colour of the first "#RRGGBB" in text, read as the renderer's ParseHexColor reads it.
+ColorRef HexColourIn(std::string_view text, std::uint8_t red, std::uint8_t green,
+                     std::uint8_t blue) {
+    const auto hash = text.find('#');
+    std::string colour(hash == std::string_view::npos ? std::string_view() : text.substr(hash, 7));
+    return CMarkupRenderer::ParseHexColor(colour, red, green, blue);
 }
 
-std::string ChooseFace(const std::string& fontFaceTagValue) {
-    if (fontFaceTagValue.find("COURIER") != std::string::npos)
+std::string ChooseFace(std::string_view fontFaceTagValue) {
+    if (FindNoCase(fontFaceTagValue, "COURIER") != std::string_view::npos)
         return "Courier";
-    if (fontFaceTagValue.find("VERDANA") != std::string::npos)
+    if (FindNoCase(fontFaceTagValue, "VERDANA") != std::string_view::npos)
         return "Verdana";
     return "Arial";
 }
 
 // The face named by a FONT FACE tag; the character after '=' is taken to be the opening quote.
-std::string FaceFromTag(const std::string& afterTag) {
-    std::string value = afterTag.size() > 1 ? afterTag.substr(1) : std::string();
-    const auto quote = value.find('"');
-    if (quote != std::string::npos)
-        value.erase(quote);
+std::string FaceFromTag(std::string_view afterTag) {
+    std::string_view value = afterTag.size() > 1 ? afterTag.substr(1) : std::string_view();
+    value = value.substr(0, value.find('"'));
     return ChooseFace(value);
 }
 
-bool HoldsHeadingOrBold(const std::string& upper) {
+bool HoldsHeadingOrBold(std::string_view line) {
     static constexpr std::array<std::string_view, 6> kTags = {"<H1>", "<H2>", "<H3>",
                                                               "<H4>", "<H5>", "<B>"};
-    for (std::string_view tag : kTags)
-        if (upper.find(tag) != std::string::npos)
-            return true;
+    for (std::size_t open = line.find('<'); open != std::string_view::npos;
+         open = line.find('<', open + 1))
+        for (std::string_view tag : kTags)
+            if (StartsWithNoCase(line.substr(open), tag))
+                return true;
     return false;
+}
+
+// The first line that holds "<HTML>" in any letter case, or -1. The lines lie back to back,
+// so the whole text is searched at once and a find that runs into the next line is passed over.
+int FirstHtmlLine(const CTextLineList& lines) {
+    const std::string_view text = lines.Text();
+    for (std::size_t at = FindNoCase(text, kHtmlTag); at != std::string_view::npos;
+         at = FindNoCase(text, kHtmlTag, at + 1)) {
+        const int index = lines.LineAt(at);
+        const std::string_view line = lines.Line(index);
+        if (at + kHtmlTag.size() <=
+            static_cast<std::size_t>(line.data() - text.data()) + line.size())
+            return index;
+    }
+    return -1;
 }
 
 int HexDigit(char c) {
@@ -64,37 +79,42 @@ RenderSize CMarkupRenderer::Prepare(CTextLineList* lines, std::string face, Colo
     m_pLines = lines;
     m_crPageText = textColour;
     m_crPageBackground = backgroundColour;
-
-    if (m_pLines != nullptr && m_pLines->GetCount() > 0) {
-        std::string line;
-        m_pLines->Rewind();
-        while (m_pLines->NextLine(line)) {
-            if (line.empty())
-                continue;
-            std::string upper = ToUpperAscii(line);
-            if (upper.find("<HTML>") != std::string::npos)
-                m_bMarkup = true;
-            if (!m_bMarkup)
-                continue;
-            if (TakeAfter(upper, "<BODY ", upper)) {
-                std::string value;
-                if (TakeAfter(upper, "TEXT=", value))
-                    m_crPageText = ParseHexColor(value, 0, 0, 0);
-                if (TakeAfter(upper, "BGCOLOR=", value))
-                    m_crPageBackground = ParseHexColor(value, 255, 255, 226);
-            }
-            std::string afterFace;
-            if (TakeAfter(upper, "<FONT FACE=", afterFace))
-                face = FaceFromTag(afterFace);
-            if (HoldsHeadingOrBold(upper))
-                break;
-        }
-    }
-
+    if (m_pLines != nullptr && m_pLines->GetCount() > 0)
+        ScanPageSetup(face);
     CreateFonts(face);
     m_brBackground = SolidBrush{m_crPageBackground};
-    m_layout.Clear();
+    m_linesGeneration = m_pLines != nullptr ? m_pLines->Generation() : 0;
+    m_layout.Clear({FontSlot::Normal, m_crPageText, false});
     return {100, 100};
+}
+
+// From the first line that holds "<HTML>" to the first one, from there, that holds a heading or
+// bold tag: a later BODY line's colours and FONT FACE line's face win over earlier ones. On a
+// line with "<BODY " only the text after it counts.
+void CMarkupRenderer::ScanPageSetup(std::string& face) {
+    const int first = FirstHtmlLine(*m_pLines);
+    if (first < 0)
+        return;
+    m_bMarkup = true;
+    for (int i = first; i < m_pLines->GetCount(); ++i) {
+        std::string_view line = m_pLines->Line(i);
+        if (const auto body = FindNoCase(line, "<BODY "); body != std::string_view::npos) {
+            line.remove_prefix(body + 6);
+            if (const auto text = FindNoCase(line, "TEXT="); text != std::string_view::npos)
+                m_crPageText = HexColourIn(line.substr(text + 5), 0, 0, 0);
+            if (const auto back = FindNoCase(line, "BGCOLOR="); back != std::string_view::npos)
+                m_crPageBackground = HexColourIn(line.substr(back + 8), 255, 255, 226);
+        }
+        if (const auto font = FindNoCase(line, "<FONT FACE="); font != std::string_view::npos)
+            face = FaceFromTag(line.substr(font + 11));
+        if (HoldsHeadingOrBold(line))
+            break;
+    }
+}
+
+bool CMarkupRenderer::HasCurrentLines() const {
+    return m_pLines != nullptr && m_pLines->GetCount() > 0 &&
+           m_pLines->Generation() == m_linesGeneration;
 }
 
 void CMarkupRenderer::CreateFonts(const std::string& face) {

@@ -1,21 +1,30 @@
 #pragma once
 
 #include "markup_renderer.h"
+#include "qt_font_cache.h"
+#include "scroll_axis.h"
 
 #include <QAbstractScrollArea>
+#include <QImage>
+#include <QTimer>
 
 class CLecternDoc;
+class CPageScrollBar;
 struct LecternOptions;
 
 // The viewer's page: shows the document through the markup renderer on the page background,
-// scrolling over the extent that the renderer drew. It follows the document: every new or
+// scrolling over the extent that the renderer measured. It follows the document: every new or
 // (re)opened document is set up afresh and shown from the top.
+//
+// The first paint measures the lines the window shows, and a few hundred kilobytes more, so
+// that a read-me's extent is whole at once; the rest of a long document is measured while the
+// viewer is idle, and the extent grows with it until every line is measured.
 class CLecternView : public QAbstractScrollArea {
     Q_OBJECT
 public:
     // Total extent, page step and line step, in pixels.
     struct ScrollSizes {
-        RenderSize total;
+        PageExtent total;
         RenderSize page;
         RenderSize line;
     };
@@ -27,6 +36,8 @@ public:
     // Sets the renderer up for the document's current lines; the next paint fixes the extent.
     void OnInitialUpdate();
     const ScrollSizes& GetScrollSizes() const { return m_sizes; }
+    // Lines of the document are still being measured while the viewer is idle.
+    bool IsMeasuring() const { return m_measureTimer.isActive(); }
     // The page may be made as small as its frame wishes; the scroll bars come and go.
     QSize minimumSizeHint() const override { return {0, 0}; }
 
@@ -39,8 +50,10 @@ protected:
 private:
     void OnDraw(IDeviceContext* dc);
     bool OnEraseBkgnd(IDeviceContext* dc);
-    void SetScrollSizes(RenderSize total, RenderSize page, RenderSize line);
+    void MeasureWhileIdle();
+    void SetScrollSizes(PageExtent total, RenderSize page, RenderSize line);
     void UpdateBars();
+    PagePoint BarPosition() const;
     RenderRect GetClientRect() const;
 
     CLecternDoc& m_document;
@@ -49,4 +62,14 @@ private:
     CMarkupRenderer m_renderer;
     bool m_bExtentSet = false;
     ScrollSizes m_sizes;
+    CQtFontCache m_fonts;
+    CPageScrollBar* m_horizontalBar;
+    CPageScrollBar* m_verticalBar;
+    ScrollAxis m_horizontal;
+    ScrollAxis m_vertical;
+    // The page position the window's pixels show.
+    PagePoint m_shown;
+    QTimer m_measureTimer;
+    // Idle measuring needs a device context but draws nothing.
+    QImage m_measureSurface{1, 1, QImage::Format_RGB32};
 };

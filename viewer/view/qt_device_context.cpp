@@ -3,29 +3,12 @@
 #include "cp1252.h"
 
 #include <QPainter>
-#include <algorithm>
-#include <cstdlib>
 
-CQtDeviceContext::CQtDeviceContext(QPainter& painter, const QRect& exposed)
-    : painter_(painter), exposed_(exposed) {
-    // Until a font is selected text is drawn in the painter's own font.
-    fonts_.push_back(
-        {FontSpec{}, painter_.font(), QFontMetrics(painter_.font(), painter_.device())});
-    selected_ = &fonts_.front();
-}
+CQtDeviceContext::CQtDeviceContext(QPainter& painter, const QRect& exposed, CQtFontCache& fonts)
+    : painter_(painter), exposed_(exposed), fonts_(fonts) {}
 
 QColor CQtDeviceContext::ToQColor(ColorRef colour) {
     return QColor(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
-}
-
-QFont CQtDeviceContext::ToQFont(const FontSpec& spec) {
-    QFont font(QString::fromStdString(spec.face));
-    // A negative height asks for the character height, which is Qt's pixel size.
-    font.setPixelSize(std::max(1, std::abs(spec.height)));
-    font.setWeight(static_cast<QFont::Weight>(spec.weight));
-    font.setKerning(false);
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
 }
 
 void CQtDeviceContext::FillRect(const RenderRect& rect, const SolidBrush& brush) {
@@ -41,43 +24,37 @@ void CQtDeviceContext::SetTextColor(ColorRef colour) {
     painter_.setPen(ToQColor(colour));
 }
 
+// Until a font is selected, text is drawn in the application's font.
 void CQtDeviceContext::SelectFont(const FontSpec& spec) {
     if (spec.IsEmpty())
         return;
-    auto loaded = std::find_if(fonts_.begin(), fonts_.end(),
-                               [&spec](const LoadedFont& f) { return f.spec == spec; });
-    if (loaded == fonts_.end()) {
-        const QFont font = ToQFont(spec);
-        fonts_.push_back({spec, font, QFontMetrics(font, painter_.device())});
-        loaded = std::prev(fonts_.end());
-    }
-    selected_ = &*loaded;
+    selected_ = &fonts_.Get(spec);
     painter_.setFont(selected_->font);
 }
 
-void CQtDeviceContext::TextOut(int x, int y, const std::string& text) {
-    // Qt draws from the base line; the point given is the top of the text cell.
-    painter_.drawText(QPoint(x, y + selected_->metrics.ascent()), Decoded(text));
+const CQtFontCache::Font& CQtDeviceContext::Selected() {
+    if (selected_ == nullptr) {
+        selected_ = &fonts_.Get({});
+        painter_.setFont(selected_->font);
+    }
+    return *selected_;
 }
 
-RenderSize CQtDeviceContext::GetTextExtent(const std::string& text) {
-    return {selected_->metrics.horizontalAdvance(Decoded(text)), selected_->metrics.height()};
+void CQtDeviceContext::TextOut(int x, int y, std::string_view text, int fraction64) {
+    const CQtFontCache::Font& font = Selected();
+    const std::u16string unicode = DecodeCp1252(text);
+    QString decoded = QString::fromUtf16(unicode.data(), static_cast<qsizetype>(unicode.size()));
+    // Qt would move a tab on to its next 80-pixel stop; the viewer expands no tabs.
+    decoded.replace(u'\t', u' ');
+    // Qt draws from the base line; the point given is the top of the text cell.
+    painter_.drawText(QPointF(x + fraction64 / 64.0, y + font.ascent), decoded);
+}
+
+const FontMetrics& CQtDeviceContext::GetFontMetrics() {
+    return Selected().metrics;
 }
 
 RenderRect CQtDeviceContext::GetClipBox() {
     const QRect box = painter_.transform().inverted().mapRect(exposed_);
     return {box.left(), box.top(), box.right() + 1, box.bottom() + 1};
-}
-
-// A run is measured right after it is drawn; decoding it once serves both.
-const QString& CQtDeviceContext::Decoded(const std::string& text) {
-    if (text != lastText_ || lastDecoded_.isNull()) {
-        const std::u16string unicode = DecodeCp1252(text);
-        lastDecoded_ = QString::fromUtf16(unicode.data(), static_cast<qsizetype>(unicode.size()));
-        // Qt would move a tab on to its next 80-pixel stop; the viewer expands no tabs, so a
-        // tab takes one blank's width like any other character.
-        lastDecoded_.replace(u'\t', u' ');
-        lastText_ = text;
-    }
-    return lastDecoded_;
 }

@@ -1,46 +1,34 @@
 #pragma once
 
 #include "device_context.h"
+#include "qt_font_cache.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QRect>
-#include <QString>
-#include <deque>
 
 class QPainter;
 
-// The renderer's device context on a QPainter: fonts become QFonts in pixel sizes, colours
-// pens, and code page 1252 text is decoded before it is drawn or measured.
+// The renderer's device context on a QPainter: fonts come from the view's font cache, colours
+// become pens, and code page 1252 text is decoded before it is drawn.
 class CQtDeviceContext : public IDeviceContext {
 public:
     // exposed: the part of the painter's device that needs painting, in device pixels.
-    CQtDeviceContext(QPainter& painter, const QRect& exposed);
+    CQtDeviceContext(QPainter& painter, const QRect& exposed, CQtFontCache& fonts);
 
     void FillRect(const RenderRect& rect, const SolidBrush& brush) override;
     void SetBkModeTransparent() override;
     void SetTextColor(ColorRef colour) override;
     void SelectFont(const FontSpec& font) override;
-    void TextOut(int x, int y, const std::string& text) override;
-    RenderSize GetTextExtent(const std::string& text) override;
+    void TextOut(int x, int y, std::string_view text, int fraction64) override;
+    const FontMetrics& GetFontMetrics() override;
     RenderRect GetClipBox() override;
 
     static QColor ToQColor(ColorRef colour);
-    static QFont ToQFont(const FontSpec& font);
 
 private:
-    struct LoadedFont {
-        FontSpec spec;
-        QFont font;
-        QFontMetrics metrics;
-    };
-
-    const QString& Decoded(const std::string& text);
+    const CQtFontCache::Font& Selected();
 
     QPainter& painter_;
     QRect exposed_;
-    std::deque<LoadedFont> fonts_;
-    const LoadedFont* selected_ = nullptr;
-    std::string lastText_;
-    QString lastDecoded_;
+    CQtFontCache& fonts_;
+    const CQtFontCache::Font* selected_ = nullptr;
 };

@@ -1,7 +1,13 @@
+#include "byte_buffer.h"
+#include "line_offsets.h"
 #include "line_store_helpers.h"
 #include "text_line_list.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
 
 TEST(TextLineList, NextLineOnAnEmptyStoreGivesNothing) {
     CTextLineList store;
@@ -81,4 +87,59 @@ TEST(TextLineList, FullStoreRefusesFurtherLines) {
     EXPECT_EQ(store.AddLine("b"), CTextLineList::AddResult::Stored);
     EXPECT_EQ(store.AddLine("c"), CTextLineList::AddResult::StoreFull);
     EXPECT_EQ(store.GetCount(), 2);
+}
+
+TEST(TextLineList, AnyLineIsAtHandWithoutAPass) {
+    const CTextLineList store = StoreOf({"first", "", "third line", "x"});
+    const std::vector<std::string_view> expected = {"first", "", "third line", "x"};
+    for (int i = static_cast<int>(expected.size()) - 1; i >= 0; --i)
+        EXPECT_EQ(store.Line(i), expected[i]) << i;
+}
+
+TEST(TextLineList, EveryChangeMovesTheGeneration) {
+    CTextLineList store;
+    auto generation = store.Generation();
+    const auto changed = [&] {
+        const bool moved = store.Generation() != generation;
+        generation = store.Generation();
+        return moved;
+    };
+    store.AddLine("a");
+    EXPECT_TRUE(changed());
+    std::string line;
+    store.Rewind();
+    store.NextLine(line);
+    EXPECT_FALSE(changed());
+    store.Clear();
+    EXPECT_TRUE(changed());
+}
+
+TEST(LineOffsets, KeepOffsetsBeyondFourGibibytes) {
+    constexpr std::uint64_t kGiB4 = std::uint64_t{1} << 32;
+    // Past one boundary, on it, and past two at once.
+    const std::vector<std::uint64_t> offsets = {
+        0, 5, kGiB4 - 1, kGiB4, kGiB4, kGiB4 + 7, 3 * kGiB4 + 1, 3 * kGiB4 + 2, 5 * kGiB4};
+    LineOffsets table;
+    for (std::uint64_t offset : offsets)
+        table.push_back(offset);
+    ASSERT_EQ(table.size(), offsets.size());
+    for (std::size_t i = 0; i < offsets.size(); ++i)
+        EXPECT_EQ(table[i], offsets[i]) << i;
+}
+
+TEST(ByteBuffer, AppendsAndCopies) {
+    ByteBuffer buffer;
+    std::string expected;
+    for (int i = 0; i < 100; ++i) {
+        const std::string piece(static_cast<std::size_t>(i), static_cast<char>('a' + i % 26));
+        buffer.append(piece);
+        expected += piece;
+    }
+    EXPECT_EQ(buffer.view(), expected);
+    ByteBuffer copy = buffer;
+    buffer.append("more");
+    EXPECT_EQ(copy.view(), expected);
+    ByteBuffer moved = std::move(buffer);
+    EXPECT_EQ(moved.view(), expected + "more");
+    EXPECT_EQ(buffer.size(), 0u);
 }

@@ -1,6 +1,8 @@
+#include "cp1252.h"
 #include "lectern_doc.h"
 #include "lectern_options.h"
 #include "lectern_view.h"
+#include "page_scroll_bar.h"
 #include "qt_device_context.h"
 #include "temp_folder.h"
 
@@ -8,8 +10,15 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -59,7 +68,7 @@ protected:
     // The extent a whole pass over the lines gives, measured the way the view measures.
     RenderSize PlainExtent(const std::vector<QString>& lines) {
         QImage device(1, 1, QImage::Format_RGB32);
-        const QFontMetrics metrics(CQtDeviceContext::ToQFont({"Courier", -12, 400}), &device);
+        const QFontMetrics metrics(CQtFontCache::ToQFont({"Courier", -12, 400}), &device);
         int right = 0;
         for (const QString& line : lines)
             right = std::max(right, 5 + metrics.horizontalAdvance(line));
@@ -201,19 +210,177 @@ TEST_F(ViewTest, MarkupPageShowsHeadingsBoldAndColours) {
     EXPECT_EQ(shot.pixelColor(shot.width() - 1, shot.height() - 1), QColor(255, 255, 226));
 }
 
+TEST_F(ViewTest, ThumbShowsTheVisiblePartWhileAPageClickMovesByThePageStep) {
+    QByteArray text;
+    for (int i = 0; i < 200; ++i)
+        text += "line " + QByteArray::number(i) + "\n";
+    Open(text);
+    Paint();
+    // The bar comes up once the first paint has set the extent.
+    QApplication::processEvents();
+    auto* bar = qobject_cast<CPageScrollBar*>(View().verticalScrollBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->VisibleSpan(), View().viewport()->height());
+    EXPECT_EQ(bar->pageStep(), 100);
+    // In the track, below the thumb and above the arrow button.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() * 3 / 4));
+    EXPECT_EQ(bar->value(), 100);
+}
+
+// Lets a test ask the style where it puts the thumb.
+class ThumbProbe : public CPageScrollBar {
+public:
+    using CPageScrollBar::CPageScrollBar;
+    int Length(QStyle::SubControl part) const {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this).height();
+    }
+};
+
+TEST(PageScrollBar, ThumbIsTheVisiblePartOfThePage) {
+    for (int visible : {100, 300, 650}) {
+        ThumbProbe bar(Qt::Vertical);
+        bar.resize(16, 416);
+        bar.setRange(0, 1000 - visible);
+        bar.setPageStep(100);
+        bar.SetVisibleSpan(visible);
+        EXPECT_NEAR(bar.Length(QStyle::SC_ScrollBarSlider),
+                    bar.Length(QStyle::SC_ScrollBarGroove) * visible / 1000, 1)
+            << visible;
+    }
+}
+
+TEST_F(ViewTest, LongDocumentIsMeasuredWhileIdleUntilTheExtentIsWhole) {
+    std::vector<QString> lines;
+    QByteArray text;
+    for (int i = 0; i < 40000; ++i)
+        lines.push_back("line number " + QString::number(i));
+    lines[39000] = "the widest line of this long document, far wider than any other line";
+    for (const QString& line : lines)
+        text += line.toLatin1() + "\n";
+    Open(text);
+    Paint();
+    const RenderSize whole = PlainExtent(lines);
+    EXPECT_LT(View().GetScrollSizes().total.cy, whole.cy);
+    EXPECT_LT(View().GetScrollSizes().total.cx, whole.cx);
+    ASSERT_TRUE(View().IsMeasuring());
+    for (int round = 0; round < 1000 && View().IsMeasuring(); ++round)
+        QApplication::processEvents();
+    EXPECT_FALSE(View().IsMeasuring());
+    ExpectSizes(View().GetScrollSizes(), whole, {400, 100}, {15, 5});
+    EXPECT_EQ(View().verticalScrollBar()->maximum(), whole.cy - View().viewport()->height());
+}
+
+QString Shown(const std::string& bytes) {
+    const std::u16string text = DecodeCp1252(bytes);
+    return QString::fromStdU16String(text).replace(u'\t', u' ');
+}
+
+// Only the stretch of a long line that meets the window is drawn, and it looks exactly as the
+// whole line drawn at once.
+TEST_F(ViewTest, LongLineLooksAsIfDrawnWhole) {
+    std::string line;
+    for (int i = 0; line.size() < 120000; ++i)
+        line += "word" + std::to_string(i) + (i % 7 != 0 ? " " : "\t\x80\xE4\xDF ");
+    Open(QByteArray::fromStdString(line + "\nsecond line\n"));
+    Paint();
+    QScrollBar* bar = View().horizontalScrollBar();
+    for (int position : {0, 12345, 400003, bar->maximum()}) {
+        bar->setValue(position);
+        const QImage shown = Paint();
+        QImage whole(shown.size(), QImage::Format_RGB32);
+        whole.fill(Colour(options.m_crBackground));
+        QPainter painter(&whole);
+        painter.setFont(CQtFontCache::ToQFont({"Courier", -12, 400}));
+        const QFontMetrics metrics(painter.font());
+        painter.translate(-bar->value(), 0);
+        painter.drawText(QPoint(5, metrics.ascent()), Shown(line));
+        painter.drawText(QPoint(5, metrics.height() + metrics.ascent()), "second line");
+        painter.end();
+        EXPECT_EQ(shown, whole) << "at " << position;
+    }
+}
+
+TEST(QtFontCache, TextIsAsWideAsQtMeasuresIt) {
+    CQtFontCache fonts;
+    std::string bytes;
+    for (int byte = 1; byte < 256; ++byte)
+        bytes += static_cast<char>(byte);
+    std::mt19937 random(3);
+    const std::pair<int, int> sizes[] = {{-12, 400}, {-32, 700}, {-24, 700}, {-18, 700},
+                                         {-16, 700}, {-13, 700}, {-12, 700}};
+    for (const char* face : {"Courier", "Arial", "Verdana"})
+        for (const auto& [height, weight] : sizes) {
+            const FontSpec spec{face, height, weight};
+            const QFontMetrics metrics(CQtFontCache::ToQFont(spec));
+            EXPECT_EQ(fonts.Get(spec).metrics.height, metrics.height());
+            for (int round = 0; round < 20; ++round) {
+                std::shuffle(bytes.begin(), bytes.end(), random);
+                const std::string text = bytes.substr(0, random() % bytes.size());
+                EXPECT_EQ(TextExtent(fonts.Get(spec).metrics, text).cx,
+                          metrics.horizontalAdvance(Shown(text)))
+                    << face << " " << height << " " << weight;
+            }
+        }
+}
+
+// A markup line long enough to be kept by its runs, then a hundred thousand lines.
+QByteArray LargeMarkupDocument() {
+    QByteArray text = "<html><body text=#203040>\n";
+    for (int i = 0; i < 400; ++i)
+        text += "<b>bold &auml;&lt;" + QByteArray::number(i) +
+                "</b> plain &gt;&Auml; <font color=#c00000>red &szlig;</font> <h2>big</h2>words ";
+    text += "\n";
+    for (int i = 0; i < 100000; ++i) {
+        text += "<h" + QByteArray::number(i % 5 + 1) + ">Heading " + QByteArray::number(i) +
+                " <font color=#008000>green &uuml;";
+        text += i % 3 == 0 ? "</font></h1>\n\n" : " <b>bold</b> &lt;tag&gt;\n";
+    }
+    return text;
+}
+
+void ExpectStripsShowTheSame(CLecternView& view, const QImage& full) {
+    for (bool across : {false, true}) {
+        QImage strips(full.size(), QImage::Format_RGB32);
+        strips.fill(Qt::magenta);
+        const int length = across ? strips.width() : strips.height();
+        for (int start = 0; start < length; start += 7) {
+            const QRegion strip = across ? QRegion(start, 0, 7, strips.height())
+                                         : QRegion(0, start, strips.width(), 7);
+            const QPoint at = across ? QPoint(start, 0) : QPoint(0, start);
+            view.viewport()->render(&strips, at, strip);
+        }
+        EXPECT_EQ(strips, full) << (across ? "columns" : "rows");
+    }
+}
+
+TEST_F(ViewTest, PartialRepaintsOfLongLinesAndLargeDocumentsShowTheSameAsAFullPaint) {
+    Open(LargeMarkupDocument());
+    Paint();
+    for (int round = 0; round < 1000 && View().IsMeasuring(); ++round)
+        QApplication::processEvents();
+    ASSERT_FALSE(View().IsMeasuring());
+    QScrollBar* across = View().horizontalScrollBar();
+    QScrollBar* down = View().verticalScrollBar();
+    for (const auto& [x, y] :
+         {std::pair{123457, 0}, std::pair{0, down->maximum() / 2}, std::pair{0, down->maximum()}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        across->setValue(x);
+        down->setValue(y);
+        ExpectStripsShowTheSame(View(), Paint());
+    }
+}
+
 // A tab is one character wide, not a jump to a tab stop.
 TEST(QtDeviceContext, TabsAreNotExpanded) {
     QImage image(200, 50, QImage::Format_RGB32);
     QPainter painter(&image);
-    CQtDeviceContext dc(painter, image.rect());
+    CQtFontCache fonts;
+    CQtDeviceContext dc(painter, image.rect(), fonts);
     dc.SelectFont({"Courier", -12, 400});
-    EXPECT_EQ(dc.GetTextExtent("a\tb"), dc.GetTextExtent("a b"));
+    EXPECT_EQ(TextExtent(dc.GetFontMetrics(), "a\tb"), TextExtent(dc.GetFontMetrics(), "a b"));
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -109,6 +109,46 @@ TEST_P(MenuOptions, ShowOrDropTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, MenuOptions, testing::ValuesIn(kMenuCases));
 
+struct RootPathCase {
+    const char* param;
+    bool exists;
+    const char* file; // the file to open; empty when the parameter is an option
+    bool showMenu;
+};
+
+void PrintTo(const RootPathCase& rootCase, std::ostream* out) {
+    *out << rootCase.param << (rootCase.exists ? " (exists)" : "");
+}
+
+class RootPaths : public testing::TestWithParam<RootPathCase> {};
+
+// Files directly under the root folder cannot be made by a test, so the file test is a stand-in.
+TEST_P(RootPaths, AnExistingFileWinsOverAnUnknownOption) {
+    const RootPathCase& c = GetParam();
+    const ProgramArguments args({c.param});
+    CLecternCommandLineInfo info;
+    ParseCommandLine(info, args.argc(), args.argv(),
+                     [&](const std::string& path) { return c.exists && path == c.param; });
+    EXPECT_EQ(info.m_strFileName, c.file);
+    EXPECT_EQ(info.m_nShellCommand, *c.file ? CLecternCommandLineInfo::ShellCommand::FileOpen
+                                            : CLecternCommandLineInfo::ShellCommand::FileNew);
+    EXPECT_EQ(info.m_bShowMenu, c.showMenu);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, RootPaths,
+                         testing::Values(RootPathCase{"/notes.txt", true, "/notes.txt", true},
+                                         RootPathCase{"/notes.txt", false, "", true},
+                                         RootPathCase{"/NOMENU", true, "", false},
+                                         RootPathCase{"/nomenu.txt", true, "", false},
+                                         RootPathCase{"-notes.txt", true, "", true}));
+
+TEST(IsExistingFile, TellsFilesFromFoldersAndMissingPaths) {
+    TempFolder folder;
+    EXPECT_TRUE(IsExistingFile(folder.Write("notes.txt", "x")));
+    EXPECT_FALSE(IsExistingFile(folder.MakeFolder("notes")));
+    EXPECT_FALSE(IsExistingFile((folder.path() / "missing.txt").string()));
+}
+
 } // namespace
 
 TEST_F(StartUpTest, WithoutParametersOrDefaultFilesShowsAnEmptyUntitledDocument) {

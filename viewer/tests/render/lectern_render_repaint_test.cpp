@@ -30,7 +30,7 @@ std::vector<std::string> MixedDocument() {
 TEST(RepaintTest, PartialRepaintDrawsExactlyWhatAFullPaintDrawsThere) {
     DrawnDocument doc(MixedDocument());
     const std::vector<TextRun>& full = doc.dc.runs;
-    for (int top : {0, 37, 500, 1234, doc.size.cy - 60}) {
+    for (int top : {0, 37, 500, 1234, static_cast<int>(doc.size.cy) - 60}) {
         SCOPED_TRACE("clip top " + std::to_string(top));
         CRecordingDeviceContext partial;
         partial.clipBox = {0, top, 640, top + 50};

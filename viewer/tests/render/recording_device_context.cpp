@@ -14,11 +14,13 @@ void CRecordingDeviceContext::FillRect(const RenderRect& rect, const SolidBrush&
     fills.push_back({rect, brush.colour});
 }
 
-void CRecordingDeviceContext::TextOut(int x, int y, const std::string& text) {
-    runs.push_back({x, y, text, selectedFont, textColour});
+void CRecordingDeviceContext::TextOut(int x, int y, std::string_view text, int fraction64) {
+    runs.push_back({x, y, std::string(text), selectedFont, textColour, fraction64});
 }
 
-RenderSize CRecordingDeviceContext::GetTextExtent(const std::string& text) {
+const FontMetrics& CRecordingDeviceContext::GetFontMetrics() {
     ++measurements;
-    return {static_cast<int>(text.size()) * CharWidth(selectedFont), TextHeight(selectedFont)};
+    metrics.advance64.fill(CharWidth(selectedFont) * 64);
+    metrics.height = TextHeight(selectedFont);
+    return metrics;
 }

@@ -20,7 +20,7 @@ struct DrawnDocument {
     CTextLineList lines;
     CMarkupRenderer renderer;
     CRecordingDeviceContext dc;
-    RenderSize size;
+    PageExtent size;
 };
 
 inline FontSpec Font(int height, int weight) {

@@ -16,6 +16,7 @@ public:
         std::string text;
         FontSpec font;
         ColorRef colour = 0;
+        int fraction64 = 0; // 1/64 pixels beyond x
     };
     struct Fill {
         RenderRect rect;
@@ -23,7 +24,8 @@ public:
     };
 
     // Each byte is half the font's height wide, one pixel more in bold; a run is the height
-    // plus 3 high (15 for the normal font, unlike the 16 of an empty line).
+    // plus 3 high (15 for the normal font, unlike the 16 of an empty line). Every request for
+    // the metrics counts as a measurement.
     static int CharWidth(const FontSpec& font);
     static int TextHeight(const FontSpec& font);
 
@@ -31,8 +33,8 @@ public:
     void SetBkModeTransparent() override { transparent = true; }
     void SetTextColor(ColorRef colour) override { textColour = colour; }
     void SelectFont(const FontSpec& font) override { selectedFont = font; }
-    void TextOut(int x, int y, const std::string& text) override;
-    RenderSize GetTextExtent(const std::string& text) override;
+    void TextOut(int x, int y, std::string_view text, int fraction64) override;
+    const FontMetrics& GetFontMetrics() override;
     RenderRect GetClipBox() override { return clipBox; }
 
     std::vector<TextRun> runs;
@@ -41,5 +43,6 @@ public:
     bool transparent = false;
     ColorRef textColour = 0;
     FontSpec selectedFont;
+    FontMetrics metrics;
     RenderRect clipBox{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
 };

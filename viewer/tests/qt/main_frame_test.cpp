@@ -195,12 +195,3 @@ TEST(AboutBox, ShowsNameVersionAndDate) {
     EXPECT_EQ(buttons[0]->text().remove('&'), "OK");
     EXPECT_TRUE(buttons[0]->isDefault());
 }
-
-int main(int argc, char** argv) {
-    // Listing the tests while building needs a platform too; no window is ever seen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,4 +1,6 @@
-// GoogleTest with a QApplication, on Qt's offscreen platform unless told otherwise.
+// The main of every test program that shows real windows: a QApplication, then GoogleTest.
+// Without a platform named, it takes Qt's offscreen one, so that listing the tests needs no
+// display either.
 #include <QApplication>
 #include <gtest/gtest.h>
 

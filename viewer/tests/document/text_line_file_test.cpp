@@ -97,3 +97,16 @@ TEST(TextLineFile, FullStoreMessageNamesTheLargestCount) {
     EXPECT_EQ(message, "Maximale Filelaenge (0 Eintraege) erreicht");
     EXPECT_EQ(CTextLineFile().GetMaxCount(), 2147483647);
 }
+
+TEST(TextLineFile, LinesAreCutFromTheFilesOwnBufferWithoutACopy) {
+    const std::string text = "first line\r\nsecond\n\nlast";
+    ByteBuffer bytes(text.size());
+    bytes.append(text);
+    const char* buffer = bytes.data();
+    CTextLineFile store;
+    store.Load(std::move(bytes), [](const std::string& message) { FAIL() << message; });
+    ASSERT_EQ(store.GetCount(), 4);
+    EXPECT_EQ(store.Line(0).data(), buffer);
+    EXPECT_EQ(store.Line(1).data(), buffer + 10);
+    EXPECT_EQ(store.Line(3), "last");
+}

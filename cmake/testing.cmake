@@ -1,0 +1,17 @@
+# suite_test(<name> SOURCES <files...> LIBS <libraries...> [GUI])
+# Every test program of the suite is registered here: a GoogleTest program whose cases each
+# become a test of their own. A GUI test shows real windows, on Qt's offscreen platform, and
+# takes the shared main that starts Qt first; the others see no display setting at all. Cases are listed when the tests run, not while building,
+# so a build under the sanitizers does not run every test program once more.
+function(suite_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 test "GUI" "" "SOURCES;LIBS")
+    add_executable(${name} ${test_SOURCES})
+    target_link_libraries(${name} PRIVATE ${test_LIBS})
+    set(environment)
+    if(test_GUI)
+        target_link_libraries(${name} PRIVATE gui_test_main)
+        set(environment PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    endif()
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." NO_PRETTY_VALUES
+                         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${environment})
+endfunction()

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+// One direction of scrolling over a page that may be far longer than a scroll bar can count.
+// Up to kBarLimit pixels of scrolling the bar counts pixels; beyond, each unit of the bar stands
+// for a whole number of pixels, enough to reach the end of the page, and the steps become units.
+class ScrollAxis {
+public:
+    static constexpr std::int64_t kBarLimit = std::int64_t{1} << 30;
+
+    // total: the page's extent; client: the visible part; pageStep, lineStep: pixels.
+    void Set(std::int64_t total, int client, int pageStep, int lineStep);
+
+    int Maximum() const { return maximum_; }
+    int PageStep() const { return pageStep_; }
+    int SingleStep() const { return singleStep_; }
+    // The visible part in bar units, which sizes the bar's thumb.
+    int VisibleSpan() const { return visibleSpan_; }
+
+    // The page position, in pixels, that a bar value shows, and the bar value of a position.
+    std::int64_t PositionOf(int value) const;
+    int ValueOf(std::int64_t position) const;
+
+private:
+    std::int64_t range_ = 0;
+    std::int64_t unit_ = 1;
+    int maximum_ = 0;
+    int pageStep_ = 1;
+    int singleStep_ = 1;
+    int visibleSpan_ = 1;
+};
