@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     page.FirmwareVer.SetItemIndex(choice & 1);
     page.FirmwareVerChange();
     page.Frequency_step.SetItemIndex(
-        static_cast<int>((choice >> 1 & 3) % page.Frequency_step.Items().size()));
+        static_cast<int>(((choice >> 1) & 3) % page.Frequency_step.Items().size()));
     if (choice & 8)
         Type(page.Frequency, text);
     else
