@@ -12,11 +12,12 @@ if(Z4_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "The fuzz targets need clang: configure with -DCMAKE_CXX_COMPILER=clang++")
 endif()
 
-# Any finding ends the program, so that a test or a fuzz run fails on it.
+# Any finding ends the program, so that a test or a fuzz run fails on it. g++ leaves reals
+# converted to integers out of their range unchecked unless asked.
 if(Z4_SANITIZE OR Z4_FUZZ)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
-                        -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    set(z4_sanitizers -fsanitize=address,undefined,float-cast-overflow)
+    add_compile_options(${z4_sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(${z4_sanitizers})
 endif()
 
 # Every library feeds libFuzzer's coverage; only the fuzz targets link its driver.
