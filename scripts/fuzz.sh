@@ -30,7 +30,7 @@ else
     exit 2
 fi
 
-cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+cmake -S . -B "$out" -G Ninja "${sanitizer_build_type[@]}" -DCMAKE_CXX_COMPILER=clang++ \
     -DZ4_FUZZ=ON -DZ4_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$out" -j"$parallel" --target "${targets[@]}"
 

@@ -9,7 +9,7 @@ install_packages "${build_packages[@]}"
 source scripts/sanitizer_env.sh
 jobs=${JOBS:-$(nproc)}
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZ4_SANITIZE=ON \
+cmake -S . -B build-sanitize -G Ninja "${sanitizer_build_type[@]}" -DZ4_SANITIZE=ON \
     -DZ4_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
