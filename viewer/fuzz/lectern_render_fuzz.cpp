@@ -1,0 +1,79 @@
+// A file shown by the viewer's renderer: set up for the document, painted whole on a recording
+// device context, then repainted in bands. A band must show exactly what the whole paint shows
+// there, and every paint must give the same extent.
+#include "markup_renderer.h"
+#include "recording_device_context.h"
+#include "text_line_file.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using TextRun = CRecordingDeviceContext::TextRun;
+
+constexpr RenderRect kWindow{0, 0, 640, 480};
+constexpr int kBandHeight = 50;
+
+void Fail(const char* what, int top) {
+    std::fprintf(stderr, "%s (band at %d)\n", what, top);
+    std::abort();
+}
+
+bool Before(const TextRun& a, const TextRun& b) {
+    return std::tie(a.y, a.x, a.text, a.font.face, a.font.height, a.font.weight, a.colour) <
+           std::tie(b.y, b.x, b.text, b.font.face, b.font.height, b.font.weight, b.colour);
+}
+
+std::vector<TextRun> Sorted(std::vector<TextRun> runs) {
+    std::sort(runs.begin(), runs.end(), Before);
+    return runs;
+}
+
+// The runs of the whole paint that reach into the band.
+std::vector<TextRun> InBand(const std::vector<TextRun>& runs, int top) {
+    std::vector<TextRun> inside;
+    for (const TextRun& run : runs)
+        if (run.y + CRecordingDeviceContext::TextHeight(run.font) > top &&
+            run.y < top + kBandHeight)
+            inside.push_back(run);
+    return inside;
+}
+
+void CheckBand(CMarkupRenderer& renderer, const std::vector<TextRun>& whole, RenderSize extent,
+               int top) {
+    CRecordingDeviceContext band;
+    band.clipBox = {0, top, kWindow.right, top + kBandHeight};
+    if (!(renderer.Draw(&band, kWindow) == extent))
+        Fail("a repaint gives another extent", top);
+    const std::vector<TextRun> drawn = Sorted(band.runs);
+    if (!std::includes(whole.begin(), whole.end(), drawn.begin(), drawn.end(), Before))
+        Fail("a repaint draws what the whole paint does not", top);
+    const std::vector<TextRun> due = InBand(whole, top);
+    if (!std::includes(drawn.begin(), drawn.end(), due.begin(), due.end(), Before))
+        Fail("a repaint leaves out what the whole paint draws there", top);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    CTextLineFile lines;
+    lines.Load(std::string_view(reinterpret_cast<const char*>(data), size),
+               [](const std::string&) {});
+    CMarkupRenderer renderer;
+    renderer.Prepare(&lines, "Courier", MakeColorRef(0, 0, 0), MakeColorRef(255, 255, 226));
+    CRecordingDeviceContext whole;
+    const RenderSize extent = renderer.Draw(&whole, kWindow);
+    const std::vector<TextRun> runs = Sorted(whole.runs);
+    const int height = extent.cy;
+    for (int top : {0, height / 3, 2 * height / 3, height - kBandHeight})
+        CheckBand(renderer, runs, extent, top);
+    return 0;
+}
