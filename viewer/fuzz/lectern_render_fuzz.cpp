@@ -21,6 +21,8 @@ using TextRun = CRecordingDeviceContext::TextRun;
 
 constexpr RenderRect kWindow{0, 0, 640, 480};
 constexpr int kBandHeight = 50;
+// Far more than the pages of the inputs the fuzzer is given.
+constexpr int kMaxPageHeight = 1 << 30;
 
 void Fail(const char* what, int top) {
     std::fprintf(stderr, "%s (band at %d)\n", what, top);
@@ -47,7 +49,7 @@ std::vector<TextRun> InBand(const std::vector<TextRun>& runs, int top) {
     return inside;
 }
 
-void CheckBand(CMarkupRenderer& renderer, const std::vector<TextRun>& whole, RenderSize extent,
+void CheckBand(CMarkupRenderer& renderer, const std::vector<TextRun>& whole, PageExtent extent,
                int top) {
     CRecordingDeviceContext band;
     band.clipBox = {0, top, kWindow.right, top + kBandHeight};
@@ -69,10 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                [](const std::string&) {});
     CMarkupRenderer renderer;
     renderer.Prepare(&lines, "Courier", MakeColorRef(0, 0, 0), MakeColorRef(255, 255, 226));
+    // The whole page, but only as wide as the window: a long line is drawn only where the
+    // window shows it, in a band as in the whole paint.
     CRecordingDeviceContext whole;
-    const RenderSize extent = renderer.Draw(&whole, kWindow);
+    whole.clipBox = {0, 0, kWindow.right, kMaxPageHeight};
+    const PageExtent extent = renderer.Draw(&whole, kWindow);
     const std::vector<TextRun> runs = Sorted(whole.runs);
-    const int height = extent.cy;
+    const int height = static_cast<int>(std::min<std::int64_t>(extent.cy, kMaxPageHeight));
     for (int top : {0, height / 3, 2 * height / 3, height - kBandHeight})
         CheckBand(renderer, runs, extent, top);
     return 0;
