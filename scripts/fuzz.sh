@@ -45,15 +45,16 @@ fuzz_target() {
     fi
     local seeds=$folder/corpus/$target log=$out/logs/$target.log
     mkdir -p "$out/corpus/$target" "$out/findings/$target" "$out/logs"
+    local result=$out/logs/$target.result runs
     if "$out/bin/$target" "${flags[@]}" -runs=0 "$seeds" >"$log" 2>&1 &&
         "$out/bin/$target" "${flags[@]}" -max_total_time="$seconds" -print_final_stats=1 \
             -artifact_prefix="$out/findings/$target/" "$out/corpus/$target" "$seeds" \
             >>"$log" 2>&1; then
-        local runs
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-        echo "$target: ${runs:-?} executions in $seconds s, no finding" >"$out/logs/$target.result"
+        echo "$target: ${runs:-?} executions in $seconds s, no finding" >"$result"
     else
-        echo "$target: FAILED (a finding or an error), see $log and $out/findings/$target/" >"$out/logs/$target.result"
+        echo "$target: FAILED (a finding or an error), see $log and $out/findings/$target/" \
+            >"$result"
     fi
 }
 

@@ -7,9 +7,9 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 install_packages "${build_packages[@]}"
 source scripts/sanitizer_env.sh
-jobs=${JOBS:-$(nproc)}
+parallel=${JOBS:-$(nproc)}
 
 cmake -S . -B build-sanitize -G Ninja "${sanitizer_build_type[@]}" -DZ4_SANITIZE=ON \
     -DZ4_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build build-sanitize -j"$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+cmake --build build-sanitize -j"$parallel"
+ctest --test-dir build-sanitize --output-on-failure -j"$parallel"
