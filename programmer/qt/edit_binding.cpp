@@ -15,7 +15,7 @@ EditBinding::EditBinding(form::TEdit& edit, QLineEdit& line)
 
 void EditBinding::RefreshKind() {
     line_.setReadOnly(edit_.ReadOnly);
-    const QString text = QString::fromStdU16String(form::FromCodePage(edit_.Text()));
+    const QString text = QString::fromStdU16String(code_page::Decode(edit_.Text()));
     if (line_.text() != text) {
         line_.setText(text);
         ShowCaret();
@@ -45,7 +45,7 @@ bool EditBinding::Press(char key) {
 }
 
 void EditBinding::TextEdited(const QString& text) {
-    edit_.UserSetText(form::ToCodePage(text.toStdU16String()));
+    edit_.UserSetText(code_page::Encode(text.toStdU16String()));
     Refresh();
     ShowCaret();
 }

@@ -1,6 +1,6 @@
 #include "qt_device_context.h"
 
-#include "cp1252.h"
+#include "code_page.h"
 
 #include <QPainter>
 
@@ -42,7 +42,7 @@ const CQtFontCache::Font& CQtDeviceContext::Selected() {
 
 void CQtDeviceContext::TextOut(int x, int y, std::string_view text, int fraction64) {
     const CQtFontCache::Font& font = Selected();
-    const std::u16string unicode = DecodeCp1252(text);
+    const std::u16string unicode = code_page::Decode(text);
     QString decoded = QString::fromUtf16(unicode.data(), static_cast<qsizetype>(unicode.size()));
     // Qt would move a tab on to its next 80-pixel stop; the viewer expands no tabs.
     decoded.replace(u'\t', u' ');

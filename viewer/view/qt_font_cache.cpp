@@ -1,6 +1,6 @@
 #include "qt_font_cache.h"
 
-#include "cp1252.h"
+#include "code_page.h"
 #include "screen_font.h"
 
 #include <QFontMetrics>
@@ -13,7 +13,7 @@ namespace {
 // A tab takes one blank's width like any other character: the viewer expands no tabs.
 QChar DrawnCharacter(unsigned char byte) {
     const char text = byte == '\t' ? ' ' : static_cast<char>(byte);
-    return QChar(DecodeCp1252(std::string_view(&text, 1)).front());
+    return QChar(code_page::Decode(std::string_view(&text, 1)).front());
 }
 
 FontMetrics MeasureFont(const QFont& font) {
