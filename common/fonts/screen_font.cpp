@@ -14,7 +14,7 @@ struct FaceMapping {
     QFont::StyleHint hint;
 };
 
-constexpr std::array<FaceMapping, 5> kMappings = {{
+constexpr std::array<FaceMapping, 5> mappings = {{
     {"Courier", {"Liberation Mono", "Cousine", "DejaVu Sans Mono"}, QFont::TypeWriter},
     {"Courier New", {"Liberation Mono", "Cousine", "DejaVu Sans Mono"}, QFont::TypeWriter},
     {"MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"}, QFont::SansSerif},
@@ -31,9 +31,9 @@ bool SameFace(std::string_view a, std::string_view b) {
 }
 
 const FaceMapping* MappingOf(const std::string& face) {
-    const auto found = std::find_if(kMappings.begin(), kMappings.end(),
+    const auto found = std::find_if(mappings.begin(), mappings.end(),
                                     [&](const FaceMapping& m) { return SameFace(m.face, face); });
-    return found == kMappings.end() ? nullptr : &*found;
+    return found == mappings.end() ? nullptr : &*found;
 }
 
 } // namespace

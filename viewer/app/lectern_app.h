@@ -20,11 +20,11 @@ public:
     bool InitInstance(int argc, const char* const* argv, ScreenSize screen, CLecternShell& shell);
 
     // Ctrl+N and File > Open (Ctrl+O).
-    bool OnFileNew() { return m_document.OnNewDocument(); }
-    bool OpenDocumentFile(const std::string& path) { return m_document.OnOpenDocument(path); }
+    bool OnFileNew() { return document_.OnNewDocument(); }
+    bool OpenDocumentFile(const std::string& path) { return document_.OnOpenDocument(path); }
 
     const LecternOptions& Options() const { return *this; }
-    CLecternDoc& Document() { return m_document; }
+    CLecternDoc& Document() { return document_; }
 
     static ColorRef ParseRgb(int red, int green, int blue, std::string text);
     static int NextListInt(std::string& text);
@@ -42,5 +42,5 @@ private:
     void PickDefaultFile();
     bool ProcessShellCommand();
 
-    CLecternDoc m_document;
+    CLecternDoc document_;
 };

@@ -21,9 +21,9 @@ struct ScreenSize {
 };
 
 // The small window icons a user can choose; 0 keeps the frame's own icon.
-constexpr int kFrameIcon = 128;
-constexpr int kHelpPageIcon = 130;
-constexpr int kNotePadIcon = 131;
+constexpr int frame_icon = 128;
+constexpr int help_page_icon = 130;
+constexpr int note_pad_icon = 131;
 
 // The viewer's options, computed once at start-up from the command line and constant after.
 // The frame takes the menu flag, the window rectangle and the small icon while it is made;
@@ -36,5 +36,5 @@ struct LecternOptions {
     WindowRect m_rectWindow;
     std::string m_strFontName = "Courier";
     int m_nIconChoice = 0;
-    int m_nSmallIcon = 0; // kNotePadIcon, kHelpPageIcon or 0 for none
+    int m_nSmallIcon = 0; // note_pad_icon, help_page_icon or 0 for none
 };

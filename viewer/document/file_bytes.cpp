@@ -9,7 +9,7 @@
 namespace {
 
 // Room for a file that grows while it is read, or that tells no size (such as a pipe).
-constexpr std::size_t kGrowth = 1 << 16;
+constexpr std::size_t growth = 1 << 16;
 
 } // namespace
 
@@ -38,7 +38,7 @@ bool InputFile::ReadAll(ByteBuffer& bytes) {
     bytes = ByteBuffer(expected + 1);
     for (;;) {
         if (bytes.size() == bytes.capacity())
-            bytes.reserve(bytes.capacity() + std::max(kGrowth, bytes.capacity() / 2));
+            bytes.reserve(bytes.capacity() + std::max(growth, bytes.capacity() / 2));
         const ssize_t got = read(fd_, bytes.data() + bytes.size(), bytes.capacity() - bytes.size());
         if (got == 0)
             return true;

@@ -57,8 +57,8 @@ private:
     ByteBuffer text_;
     std::uint64_t textEnd_ = 0;
     LineOffsets starts_;
-    static constexpr int kAfterLast = -1;
-    int cursor_ = kAfterLast;
+    static constexpr int after_last = -1;
+    int cursor_ = after_last;
     bool rewound_ = true;
     int maxCount_;
     std::uint64_t generation_ = 0;

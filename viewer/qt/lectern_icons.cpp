@@ -15,7 +15,7 @@ QPixmap IconImage(int id, int size) {
 
 QIcon FrameIcon(int smallIcon) {
     QIcon icon;
-    icon.addPixmap(IconImage(kFrameIcon, 32));
-    icon.addPixmap(IconImage(smallIcon > 0 ? smallIcon : kFrameIcon, 16));
+    icon.addPixmap(IconImage(frame_icon, 32));
+    icon.addPixmap(IconImage(smallIcon > 0 ? smallIcon : frame_icon, 16));
     return icon;
 }

@@ -14,8 +14,8 @@
 namespace {
 
 // Where the system puts a frame that the options do not place: its own default size.
-constexpr int kDefaultWidth = 640;
-constexpr int kDefaultHeight = 480;
+constexpr int default_width = 640;
+constexpr int default_height = 480;
 
 } // namespace
 
@@ -70,7 +70,7 @@ void CMainFrame::PlaceWindow() {
         move(rect.left, rect.top);
         resize(width, height);
     } else {
-        resize(kDefaultWidth, kDefaultHeight);
+        resize(default_width, default_height);
     }
 }
 

@@ -22,8 +22,8 @@ void CMarkupLineLayout::AddLine(int height, std::int64_t right, std::size_t byte
     next_ = next;
     ++linesSinceCheckpoint_;
     bytesSinceCheckpoint_ += bytes;
-    if (linesSinceCheckpoint_ >= kLinesPerCheckpoint ||
-        bytesSinceCheckpoint_ >= kBytesPerCheckpoint) {
+    if (linesSinceCheckpoint_ >= lines_per_checkpoint ||
+        bytesSinceCheckpoint_ >= bytes_per_checkpoint) {
         checkpoints_.push_back({measured_, height_, next_});
         linesSinceCheckpoint_ = 0;
         bytesSinceCheckpoint_ = 0;

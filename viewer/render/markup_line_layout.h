@@ -52,7 +52,7 @@ struct LongLine {
 class CMarkupLineLayout {
 public:
     // Lines from this length on are kept as long lines.
-    static constexpr std::size_t kLongLineBytes = 64 * 1024;
+    static constexpr std::size_t long_line_bytes = 64 * 1024;
 
     void Clear(const LineState& start);
     // The next line has been measured: height pixels high, reaching right (0 when it draws no
@@ -73,8 +73,8 @@ public:
     const LongLine* FindLongLine(int line) const;
 
 private:
-    static constexpr int kLinesPerCheckpoint = 32;
-    static constexpr std::size_t kBytesPerCheckpoint = 32 * 1024;
+    static constexpr int lines_per_checkpoint = 32;
+    static constexpr std::size_t bytes_per_checkpoint = 32 * 1024;
 
     std::vector<Checkpoint> checkpoints_;
     std::vector<LongLine> longLines_;

@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr ColorRef kWhite = MakeColorRef(255, 255, 255);
-constexpr int kNormalWeight = 400;
-constexpr int kBoldWeight = 700;
-constexpr std::string_view kHtmlTag = "<HTML>";
+constexpr ColorRef white = MakeColorRef(255, 255, 255);
+constexpr int normal_weight = 400;
+constexpr int bold_weight = 700;
+constexpr std::string_view html_tag = "<HTML>";
 
 // The colour of the first "#RRGGBB" in text, read as the renderer's ParseHexColor reads it.
 ColorRef HexColourIn(std::string_view text, std::uint8_t red, std::uint8_t green,
@@ -36,11 +36,11 @@ std::string FaceFromTag(std::string_view afterTag) {
 }
 
 bool HoldsHeadingOrBold(std::string_view line) {
-    static constexpr std::array<std::string_view, 6> kTags = {"<H1>", "<H2>", "<H3>",
-                                                              "<H4>", "<H5>", "<B>"};
+    static constexpr std::array<std::string_view, 6> tags = {"<H1>", "<H2>", "<H3>",
+                                                             "<H4>", "<H5>", "<B>"};
     for (std::size_t open = line.find('<'); open != std::string_view::npos;
          open = line.find('<', open + 1))
-        for (std::string_view tag : kTags)
+        for (std::string_view tag : tags)
             if (StartsWithNoCase(line.substr(open), tag))
                 return true;
     return false;
@@ -50,11 +50,11 @@ bool HoldsHeadingOrBold(std::string_view line) {
 // so the whole text is searched at once and a find that runs into the next line is passed over.
 int FirstHtmlLine(const CTextLineList& lines) {
     const std::string_view text = lines.Text();
-    for (std::size_t at = FindNoCase(text, kHtmlTag); at != std::string_view::npos;
-         at = FindNoCase(text, kHtmlTag, at + 1)) {
+    for (std::size_t at = FindNoCase(text, html_tag); at != std::string_view::npos;
+         at = FindNoCase(text, html_tag, at + 1)) {
         const int index = lines.LineAt(at);
         const std::string_view line = lines.Line(index);
-        if (at + kHtmlTag.size() <=
+        if (at + html_tag.size() <=
             static_cast<std::size_t>(line.data() - text.data()) + line.size())
             return index;
     }
@@ -71,7 +71,7 @@ int HexDigit(char c) {
 
 } // namespace
 
-CMarkupRenderer::CMarkupRenderer() : m_brBackground{kWhite}, m_crPageBackground(kWhite) {}
+CMarkupRenderer::CMarkupRenderer() : m_brBackground{white}, m_crPageBackground(white) {}
 
 RenderSize CMarkupRenderer::Prepare(CTextLineList* lines, std::string face, ColorRef textColour,
                                     ColorRef backgroundColour) {
@@ -83,8 +83,8 @@ RenderSize CMarkupRenderer::Prepare(CTextLineList* lines, std::string face, Colo
         ScanPageSetup(face);
     CreateFonts(face);
     m_brBackground = SolidBrush{m_crPageBackground};
-    m_linesGeneration = m_pLines != nullptr ? m_pLines->Generation() : 0;
-    m_layout.Clear({FontSlot::Normal, m_crPageText, false});
+    linesGeneration_ = m_pLines != nullptr ? m_pLines->Generation() : 0;
+    layout_.Clear({FontSlot::Normal, m_crPageText, false});
     return {100, 100};
 }
 
@@ -114,17 +114,17 @@ void CMarkupRenderer::ScanPageSetup(std::string& face) {
 
 bool CMarkupRenderer::HasCurrentLines() const {
     return m_pLines != nullptr && m_pLines->GetCount() > 0 &&
-           m_pLines->Generation() == m_linesGeneration;
+           m_pLines->Generation() == linesGeneration_;
 }
 
 void CMarkupRenderer::CreateFonts(const std::string& face) {
-    m_fontNormal = {face, -12, kNormalWeight};
-    m_fontH1 = {face, -32, kBoldWeight};
-    m_fontH2 = {face, -24, kBoldWeight};
-    m_fontH3 = {face, -18, kBoldWeight};
-    m_fontH4 = {face, -16, kBoldWeight};
-    m_fontH5 = {face, -13, kBoldWeight};
-    m_fontBold = {face, -12, kBoldWeight};
+    m_fontNormal = {face, -12, normal_weight};
+    m_fontH1 = {face, -32, bold_weight};
+    m_fontH2 = {face, -24, bold_weight};
+    m_fontH3 = {face, -18, bold_weight};
+    m_fontH4 = {face, -16, bold_weight};
+    m_fontH5 = {face, -13, bold_weight};
+    m_fontBold = {face, -12, bold_weight};
 }
 
 const FontSpec& CMarkupRenderer::GetFont(FontSlot slot) const {

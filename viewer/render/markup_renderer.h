@@ -91,7 +91,7 @@ private:
 
     bool m_bMarkup = false;
     CTextLineList* m_pLines = nullptr;
-    std::uint64_t m_linesGeneration = 0;
+    std::uint64_t linesGeneration_ = 0;
     SolidBrush m_brBackground;
     ColorRef m_crPageText = 0;
     ColorRef m_crPageBackground;
@@ -105,7 +105,7 @@ private:
     FontSpec m_fontBold;
 
     // What is selected on the device context in use, so that it is changed only when needed.
-    int m_dcFont = -1;
-    ColorRef m_dcColour = 0;
-    CMarkupLineLayout m_layout;
+    int dcFont_ = -1;
+    ColorRef dcColour_ = 0;
+    CMarkupLineLayout layout_;
 };

@@ -16,7 +16,7 @@ struct RunMark {
 using RunMarks = std::vector<RunMark>;
 
 // Marks are kept about this many source bytes apart.
-constexpr std::size_t kRunMarkSpacing = 4096;
+constexpr std::size_t run_mark_spacing = 4096;
 
 // The run's width in 1/64 pixel; with marks given, they are filled for the run.
 std::int64_t RunWidth64(const EntityRun& run, const FontMetrics& metrics, RunMarks* marks);

@@ -35,9 +35,9 @@ public:
 
     // Sets the renderer up for the document's current lines; the next paint fixes the extent.
     void OnInitialUpdate();
-    const ScrollSizes& GetScrollSizes() const { return m_sizes; }
+    const ScrollSizes& GetScrollSizes() const { return sizes_; }
     // Lines of the document are still being measured while the viewer is idle.
-    bool IsMeasuring() const { return m_measureTimer.isActive(); }
+    bool IsMeasuring() const { return measureTimer_.isActive(); }
     // The page may be made as small as its frame wishes; the scroll bars come and go.
     QSize minimumSizeHint() const override { return {0, 0}; }
 
@@ -56,20 +56,20 @@ private:
     PagePoint BarPosition() const;
     RenderRect GetClientRect() const;
 
-    CLecternDoc& m_document;
-    const LecternOptions& m_options;
-    int m_observerId = 0;
+    CLecternDoc& document_;
+    const LecternOptions& options_;
+    int observerId_ = 0;
     CMarkupRenderer m_renderer;
     bool m_bExtentSet = false;
-    ScrollSizes m_sizes;
-    CQtFontCache m_fonts;
-    CPageScrollBar* m_horizontalBar;
-    CPageScrollBar* m_verticalBar;
-    ScrollAxis m_horizontal;
-    ScrollAxis m_vertical;
+    ScrollSizes sizes_;
+    CQtFontCache fonts_;
+    CPageScrollBar* horizontalBar_;
+    CPageScrollBar* verticalBar_;
+    ScrollAxis horizontal_;
+    ScrollAxis vertical_;
     // The page position the window's pixels show.
-    PagePoint m_shown;
-    QTimer m_measureTimer;
+    PagePoint shown_;
+    QTimer measureTimer_;
     // Idle measuring needs a device context but draws nothing.
-    QImage m_measureSurface{1, 1, QImage::Format_RGB32};
+    QImage measureSurface_{1, 1, QImage::Format_RGB32};
 };

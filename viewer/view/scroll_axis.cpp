@@ -12,7 +12,7 @@ int Units(std::int64_t pixels, std::int64_t unit) {
 
 void ScrollAxis::Set(std::int64_t total, int client, int pageStep, int lineStep) {
     range_ = std::max<std::int64_t>(0, total - client);
-    unit_ = std::max<std::int64_t>(1, (range_ + kBarLimit - 1) / kBarLimit);
+    unit_ = std::max<std::int64_t>(1, (range_ + bar_limit - 1) / bar_limit);
     maximum_ = static_cast<int>((range_ + unit_ - 1) / unit_);
     pageStep_ = Units(pageStep, unit_);
     singleStep_ = Units(lineStep, unit_);
