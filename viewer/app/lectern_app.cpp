@@ -2,7 +2,9 @@
 
 #include "default_file.h"
 
-CLecternApp::CLecternApp(MessageSink report) : document_(std::move(report)) {}
+namespace lectern::app {
+
+CLecternApp::CLecternApp(document::MessageSink report) : document_(std::move(report)) {}
 
 bool CLecternApp::InitInstance(int argc, const char* const* argv, ScreenSize screen,
                                CLecternShell& shell) {
@@ -48,3 +50,5 @@ bool CLecternApp::ProcessShellCommand() {
         return document_.OnOpenDocument(m_cmdInfo.m_strFileName);
     return document_.OnNewDocument();
 }
+
+} // namespace lectern::app

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace lectern::app {
+
 // Screen pixels; all four 0 when the command line gives no window.
 struct WindowRect {
     std::int32_t left = 0;
@@ -31,10 +33,12 @@ constexpr int note_pad_icon = 131;
 struct LecternOptions {
     std::string m_strWindowTitle;
     bool m_bShowMenu = true;
-    ColorRef m_crBackground = MakeColorRef(255, 255, 226);
-    ColorRef m_crText = MakeColorRef(0, 0, 0);
+    common::ColorRef m_crBackground = common::MakeColorRef(255, 255, 226);
+    common::ColorRef m_crText = common::MakeColorRef(0, 0, 0);
     WindowRect m_rectWindow;
     std::string m_strFontName = "Courier";
     int m_nIconChoice = 0;
     int m_nSmallIcon = 0; // note_pad_icon, help_page_icon or 0 for none
 };
+
+} // namespace lectern::app

@@ -6,6 +6,8 @@
 #include <new>
 #include <sys/mman.h>
 
+namespace lectern::lines {
+
 namespace {
 
 constexpr std::size_t huge_page = std::size_t{2} << 20;
@@ -78,3 +80,5 @@ void ByteBuffer::append(std::string_view bytes) {
     std::memcpy(bytes_.get() + size_, bytes.data(), bytes.size());
     size_ += bytes.size();
 }
+
+} // namespace lectern::lines

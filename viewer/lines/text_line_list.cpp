@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+namespace lectern::lines {
+
 void CTextLineList::Clear() {
     text_ = ByteBuffer();
     textEnd_ = 0;
@@ -111,3 +113,5 @@ bool CTextLineList::NextLine(std::string& out) {
     }
     return GetNext(out);
 }
+
+} // namespace lectern::lines

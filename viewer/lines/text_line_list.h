@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace lectern::lines {
+
 // The document's lines in file order, with one read cursor for passes over them. Lines are raw
 // bytes of the file (code page 1252) without their line ends, held back to back in one buffer
 // with a table of where each begins, so that any line is at hand at once.
@@ -63,3 +65,5 @@ private:
     int maxCount_;
     std::uint64_t generation_ = 0;
 };
+
+} // namespace lectern::lines

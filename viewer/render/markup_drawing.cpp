@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+namespace lectern::render {
+
 namespace {
 
 constexpr std::int64_t left_margin = 5;
@@ -194,7 +196,7 @@ std::size_t CMarkupRenderer::ApplyTag(std::string_view line, std::size_t open, L
                                       std::size_t& nextHash) const {
     const std::string_view tag = line.substr(open);
     for (const TagEffect& effect : tag_table) {
-        if (!StartsWithNoCase(tag, effect.prefix))
+        if (!common::StartsWithNoCase(tag, effect.prefix))
             continue;
         switch (effect.kind) {
         case TagEffect::Font:
@@ -217,7 +219,7 @@ std::size_t CMarkupRenderer::ApplyTag(std::string_view line, std::size_t open, L
     if (close == std::string_view::npos)
         return line.size();
     if (m_bMarkup && !state.bodySeen &&
-        FindNoCase(line.substr(open, close - open), "<BODY") != std::string_view::npos)
+        common::FindNoCase(line.substr(open, close - open), "<BODY") != std::string_view::npos)
         state.bodySeen = true;
     return close + 1;
 }
@@ -230,9 +232,11 @@ const FontMetrics& CMarkupRenderer::MetricsOf(FontSlot slot) {
     return m_pDC->GetFontMetrics();
 }
 
-void CMarkupRenderer::UseColour(ColorRef colour) {
+void CMarkupRenderer::UseColour(common::ColorRef colour) {
     if (colour != dcColour_) {
         m_pDC->SetTextColor(colour);
         dcColour_ = colour;
     }
 }
+
+} // namespace lectern::render

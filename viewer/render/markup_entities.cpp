@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace lectern::render {
+
 namespace {
 
 struct Entity {
@@ -84,3 +86,5 @@ std::string EntityRun::Drawn(std::size_t from, std::size_t to) const {
     });
     return drawn;
 }
+
+} // namespace lectern::render

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace lectern::render {
+
 void CMarkupLineLayout::Clear(const LineState& start) {
     checkpoints_.assign(1, Checkpoint{0, 0, start});
     longLines_.clear();
@@ -46,3 +48,5 @@ const LongLine* CMarkupLineLayout::FindLongLine(int line) const {
                                         [](const LongLine& l, int v) { return l.line < v; });
     return found != longLines_.end() && found->line == line ? &*found : nullptr;
 }
+
+} // namespace lectern::render

@@ -1,6 +1,8 @@
 #include "markup_renderer.h"
 #include "text_line_list.h"
 
+namespace lectern::render {
+
 namespace {
 
 constexpr std::int64_t extent_margin = 10;
@@ -51,3 +53,5 @@ std::size_t CMarkupRenderer::MeasureNextLine() {
         layout_.Finish();
     return bytes + 1;
 }
+
+} // namespace lectern::render

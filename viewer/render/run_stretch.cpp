@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace lectern::render {
+
 std::int64_t RunWidth64(const EntityRun& run, const FontMetrics& metrics, RunMarks* marks) {
     std::int64_t width = 0;
     std::size_t nextMark = run_mark_spacing;
@@ -42,3 +44,5 @@ Stretch VisibleStretch(const EntityRun& run, const FontMetrics& metrics, std::in
     });
     return stretch;
 }
+
+} // namespace lectern::render

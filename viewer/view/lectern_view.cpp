@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace lectern::view {
+
 namespace {
 
-constexpr RenderSize first_extent{100, 100};
-constexpr RenderSize page_step{400, 100};
-constexpr RenderSize line_step{15, 5};
+constexpr render::RenderSize first_extent{100, 100};
+constexpr render::RenderSize page_step{400, 100};
+constexpr render::RenderSize line_step{15, 5};
 // Measured in the first paint beyond what it shows: a read-me is measured whole at once.
 constexpr std::size_t first_paint_bytes = 256 * 1024;
 // Measured at a time while idle: a few milliseconds' work.
@@ -26,7 +28,8 @@ int StepOf(std::int64_t pixels) {
 
 } // namespace
 
-CLecternView::CLecternView(CLecternDoc& document, const LecternOptions& options, QWidget* parent)
+CLecternView::CLecternView(document::CLecternDoc& document, const app::LecternOptions& options,
+                           QWidget* parent)
     : QAbstractScrollArea(parent), document_(document), options_(options),
       horizontalBar_(new CPageScrollBar(Qt::Horizontal)),
       verticalBar_(new CPageScrollBar(Qt::Vertical)) {
@@ -50,8 +53,8 @@ void CLecternView::OnInitialUpdate() {
     viewport()->update();
     measureTimer_.stop();
     m_bExtentSet = false;
-    RenderSize size = m_renderer.Prepare(&document_.m_lines, options_.m_strFontName,
-                                         options_.m_crText, options_.m_crBackground);
+    render::RenderSize size = m_renderer.Prepare(&document_.m_lines, options_.m_strFontName,
+                                                 options_.m_crText, options_.m_crBackground);
     if (size.cx < 1 || size.cy < 1)
         size = first_extent;
     SetScrollSizes(size, {}, {});
@@ -59,10 +62,10 @@ void CLecternView::OnInitialUpdate() {
     verticalBar_->setValue(0);
 }
 
-void CLecternView::OnDraw(IDeviceContext* dc) {
+void CLecternView::OnDraw(render::IDeviceContext* dc) {
     if (!m_bExtentSet)
         m_renderer.MeasureMore(dc, first_paint_bytes);
-    const PageExtent size = m_renderer.Draw(dc, GetClientRect(), shown_);
+    const render::PageExtent size = m_renderer.Draw(dc, GetClientRect(), shown_);
     if (!m_bExtentSet && size.cx > 0 && size.cy > 0) {
         SetScrollSizes(size, page_step, line_step);
         m_bExtentSet = true;
@@ -74,7 +77,7 @@ void CLecternView::OnDraw(IDeviceContext* dc) {
     }
 }
 
-bool CLecternView::OnEraseBkgnd(IDeviceContext* dc) {
+bool CLecternView::OnEraseBkgnd(render::IDeviceContext* dc) {
     dc->FillRect(GetClientRect(), *m_renderer.GetBackgroundBrush());
     return true;
 }
@@ -88,7 +91,8 @@ void CLecternView::MeasureWhileIdle() {
 }
 
 // A page or line step of 0 becomes a tenth of the extent or of the page.
-void CLecternView::SetScrollSizes(PageExtent total, RenderSize page, RenderSize line) {
+void CLecternView::SetScrollSizes(render::PageExtent total, render::RenderSize page,
+                                  render::RenderSize line) {
     if (page.cx == 0)
         page.cx = StepOf(total.cx / 10);
     if (page.cy == 0)
@@ -104,7 +108,7 @@ void CLecternView::SetScrollSizes(PageExtent total, RenderSize page, RenderSize 
 // The bars keep showing the same page position when their units change with the extent.
 void CLecternView::UpdateBars() {
     const QSize client = viewport()->size();
-    const PagePoint shown = shown_;
+    const render::PagePoint shown = shown_;
     const auto update = [](CPageScrollBar* bar, ScrollAxis& axis, std::int64_t total, int visible,
                            int page, int line, std::int64_t position) {
         axis.Set(total, visible, page, line);
@@ -120,12 +124,12 @@ void CLecternView::UpdateBars() {
            sizes_.line.cy, shown.y);
 }
 
-PagePoint CLecternView::BarPosition() const {
+render::PagePoint CLecternView::BarPosition() const {
     return {horizontal_.PositionOf(horizontalBar_->value()),
             vertical_.PositionOf(verticalBar_->value())};
 }
 
-RenderRect CLecternView::GetClientRect() const {
+render::RenderRect CLecternView::GetClientRect() const {
     return {0, 0, viewport()->width(), viewport()->height()};
 }
 
@@ -144,7 +148,7 @@ void CLecternView::resizeEvent(QResizeEvent* event) {
 // The bars count pixels, or units of pixels on a very long page, so the distance is taken
 // from the page positions rather than from the bars' change.
 void CLecternView::scrollContentsBy(int, int) {
-    const PagePoint now = BarPosition();
+    const render::PagePoint now = BarPosition();
     const std::int64_t dx = shown_.x - now.x;
     const std::int64_t dy = shown_.y - now.y;
     shown_ = now;
@@ -158,3 +162,5 @@ void CLecternView::scrollContentsBy(int, int) {
 void CLecternView::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
+
+} // namespace lectern::view

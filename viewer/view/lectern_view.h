@@ -8,9 +8,16 @@
 #include <QImage>
 #include <QTimer>
 
-class CLecternDoc;
-class CPageScrollBar;
+namespace lectern::app {
 struct LecternOptions;
+}
+namespace lectern::document {
+class CLecternDoc;
+}
+
+namespace lectern::view {
+
+class CPageScrollBar;
 
 // The viewer's page: shows the document through the markup renderer on the page background,
 // scrolling over the extent that the renderer measured. It follows the document: every new or
@@ -24,13 +31,14 @@ class CLecternView : public QAbstractScrollArea {
 public:
     // Total extent, page step and line step, in pixels.
     struct ScrollSizes {
-        PageExtent total;
-        RenderSize page;
-        RenderSize line;
+        render::PageExtent total;
+        render::RenderSize page;
+        render::RenderSize line;
     };
 
     // The document and the options outlive the view.
-    CLecternView(CLecternDoc& document, const LecternOptions& options, QWidget* parent = nullptr);
+    CLecternView(document::CLecternDoc& document, const app::LecternOptions& options,
+                 QWidget* parent = nullptr);
     ~CLecternView() override;
 
     // Sets the renderer up for the document's current lines; the next paint fixes the extent.
@@ -48,18 +56,18 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void OnDraw(IDeviceContext* dc);
-    bool OnEraseBkgnd(IDeviceContext* dc);
+    void OnDraw(render::IDeviceContext* dc);
+    bool OnEraseBkgnd(render::IDeviceContext* dc);
     void MeasureWhileIdle();
-    void SetScrollSizes(PageExtent total, RenderSize page, RenderSize line);
+    void SetScrollSizes(render::PageExtent total, render::RenderSize page, render::RenderSize line);
     void UpdateBars();
-    PagePoint BarPosition() const;
-    RenderRect GetClientRect() const;
+    render::PagePoint BarPosition() const;
+    render::RenderRect GetClientRect() const;
 
-    CLecternDoc& document_;
-    const LecternOptions& options_;
+    document::CLecternDoc& document_;
+    const app::LecternOptions& options_;
     int observerId_ = 0;
-    CMarkupRenderer m_renderer;
+    render::CMarkupRenderer m_renderer;
     bool m_bExtentSet = false;
     ScrollSizes sizes_;
     CQtFontCache fonts_;
@@ -68,8 +76,10 @@ private:
     ScrollAxis horizontal_;
     ScrollAxis vertical_;
     // The page position the window's pixels show.
-    PagePoint shown_;
+    render::PagePoint shown_;
     QTimer measureTimer_;
     // Idle measuring needs a device context but draws nothing.
     QImage measureSurface_{1, 1, QImage::Format_RGB32};
 };
+
+} // namespace lectern::view

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace lectern::view {
+
 namespace {
 
 // A tab takes one blank's width like any other character: the viewer expands no tabs.
@@ -16,9 +18,9 @@ QChar DrawnCharacter(unsigned char byte) {
     return QChar(code_page::Decode(std::string_view(&text, 1)).front());
 }
 
-FontMetrics MeasureFont(const QFont& font) {
+render::FontMetrics MeasureFont(const QFont& font) {
     const QFontMetricsF metrics(font);
-    FontMetrics measured;
+    render::FontMetrics measured;
     for (int byte = 0; byte < 256; ++byte) {
         // Measured as a text, not as a lone character: in a text Qt gives control characters
         // no width.
@@ -33,7 +35,7 @@ FontMetrics MeasureFont(const QFont& font) {
 
 } // namespace
 
-QFont CQtFontCache::ToQFont(const FontSpec& spec) {
+QFont CQtFontCache::ToQFont(const render::FontSpec& spec) {
     QFont font = ScreenFont(spec.face, spec.height, false);
     font.setWeight(static_cast<QFont::Weight>(spec.weight));
     font.setKerning(false);
@@ -41,7 +43,7 @@ QFont CQtFontCache::ToQFont(const FontSpec& spec) {
     return font;
 }
 
-const CQtFontCache::Font& CQtFontCache::Get(const FontSpec& spec) {
+const CQtFontCache::Font& CQtFontCache::Get(const render::FontSpec& spec) {
     const auto found =
         std::find_if(fonts_.begin(), fonts_.end(), [&](const Font& f) { return f.spec == spec; });
     if (found != fonts_.end())
@@ -50,3 +52,5 @@ const CQtFontCache::Font& CQtFontCache::Get(const FontSpec& spec) {
     fonts_.push_back({spec, font, QFontMetrics(font).ascent(), MeasureFont(font)});
     return fonts_.back();
 }
+
+} // namespace lectern::view

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace lectern::view {
+
 namespace {
 
 int Units(std::int64_t pixels, std::int64_t unit) {
@@ -29,3 +31,5 @@ int ScrollAxis::ValueOf(std::int64_t position) const {
         return maximum_;
     return static_cast<int>(std::max<std::int64_t>(position, 0) / unit_);
 }
+
+} // namespace lectern::view

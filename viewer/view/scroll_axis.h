@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace lectern::view {
+
 // One direction of scrolling over a page that may be far longer than a scroll bar can count.
 // Up to bar_limit pixels of scrolling the bar counts pixels; beyond, each unit of the bar stands
 // for a whole number of pixels, enough to reach the end of the page, and the steps become units.
@@ -30,3 +32,5 @@ private:
     int singleStep_ = 1;
     int visibleSpan_ = 1;
 };
+
+} // namespace lectern::view

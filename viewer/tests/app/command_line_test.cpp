@@ -2,6 +2,9 @@
 
 #include <ostream>
 
+using namespace lectern::app;
+using namespace lectern::common;
+
 namespace {
 
 using Params = std::vector<std::string>;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+using namespace lectern::app;
+
 namespace {
 
 struct RectCase {

@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace lectern::document;
+
 namespace {
 
 using Lines = std::vector<std::string>;

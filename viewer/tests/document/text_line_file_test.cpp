@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+using namespace lectern::document;
+using namespace lectern::lines;
+
 namespace {
 
 using Lines = std::vector<std::string>;

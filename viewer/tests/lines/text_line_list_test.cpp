@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace lectern::lines;
+
 TEST(TextLineList, NextLineOnAnEmptyStoreGivesNothing) {
     CTextLineList store;
     std::string line = "left over";

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace lectern::common;
+using namespace lectern::render;
+
 namespace {
 
 using TextRun = CRecordingDeviceContext::TextRun;

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+using namespace lectern::render;
+
 namespace {
 
 const std::vector<std::pair<std::string, char>> table = {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace lectern::lines;
+using namespace lectern::render;
+
 namespace {
 
 using TextRun = CRecordingDeviceContext::TextRun;

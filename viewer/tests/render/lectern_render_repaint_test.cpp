@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+using namespace lectern::lines;
+using namespace lectern::render;
+
 namespace {
 
 using TextRun = CRecordingDeviceContext::TextRun;

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+using namespace lectern::common;
+using namespace lectern::lines;
+using namespace lectern::render;
+
 namespace {
 
 constexpr ColorRef caller_text = MakeColorRef(1, 2, 3);

@@ -20,6 +20,12 @@
 #include <utility>
 #include <vector>
 
+using namespace lectern::app;
+using namespace lectern::common;
+using namespace lectern::document;
+using namespace lectern::render;
+using namespace lectern::view;
+
 namespace {
 
 using ScrollSizes = CLecternView::ScrollSizes;

@@ -20,6 +20,12 @@
 #include <cstring>
 #include <string>
 
+using namespace lectern::app;
+using namespace lectern::document;
+using namespace lectern::lines;
+using namespace lectern::render;
+using namespace lectern::view;
+
 namespace {
 
 constexpr int repaints = 50;
