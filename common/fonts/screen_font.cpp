@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+namespace screen_fonts {
+
 namespace {
 
 struct FaceMapping {
@@ -55,3 +57,5 @@ QFont ScreenFont(const std::string& face, int height, bool bold) {
     font.setBold(bold);
     return font;
 }
+
+} // namespace screen_fonts

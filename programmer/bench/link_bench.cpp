@@ -34,8 +34,8 @@ struct Bench {
     platform::ThreadSleeper sleeper;
     platform::ExitWithMessage program_end;
     link_sim::MicrowireEeprom chip;
-    link_sim::SimulatedCable cable{lpt1_base, clock, &chip};
-    pager_link::ParallelPortPins pins{cable, lpt1_base};
+    link_sim::SimulatedCable cable{platform::lpt1_base, clock, &chip};
+    pager_link::ParallelPortPins pins{cable, platform::lpt1_base};
     pager_link::EepromLink link{pins, timer, sleeper, program_end};
     form::TProgressBar progress;
     pager_link::TransferStep step = [this] {

@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
+namespace platform {
 class PortAccess;
+}
 namespace pager_link {
 class PagerCable;
 }
@@ -43,7 +45,7 @@ public:
     // Sets up the interval timer that clocks the cable; called once when port access opens.
     using TimerInit = std::function<void()>;
 
-    TMain_Page(PortAccess& ports, TimerInit timer_init, pager_link::PagerCable& cable);
+    TMain_Page(platform::PortAccess& ports, TimerInit timer_init, pager_link::PagerCable& cable);
 
     // Menu
     TMenuItem File1, Open1, Save1, N1, Exit1;
@@ -243,7 +245,7 @@ private:
     void CreateTestPage();
     void BindKeyFilters();
 
-    PortAccess& ports_;
+    platform::PortAccess& ports_;
     pager_link::PagerCable& cable_;
     bool command_running_ = false;
 };

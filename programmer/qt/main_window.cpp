@@ -21,7 +21,7 @@ MainWindow::MainWindow(TMain_Page& page)
                                Qt::WindowCloseButtonHint),
       page_(page) {
     setObjectName(QString::fromStdString(page_.Name));
-    setFont(ScreenFont(page_.Font.Name, page_.Font.Height, page_.Font.Bold));
+    setFont(screen_fonts::ScreenFont(page_.Font.Name, page_.Font.Height, page_.Font.Bold));
     menu_ = BuildMenuBar(page_.MainMenu1, *menuBar());
     BuildPages();
     ChainTabOrder();

@@ -36,7 +36,7 @@ render::FontMetrics MeasureFont(const QFont& font) {
 } // namespace
 
 QFont CQtFontCache::ToQFont(const render::FontSpec& spec) {
-    QFont font = ScreenFont(spec.face, spec.height, false);
+    QFont font = screen_fonts::ScreenFont(spec.face, spec.height, false);
     font.setWeight(static_cast<QFont::Weight>(spec.weight));
     font.setKerning(false);
     font.setStyleStrategy(QFont::PreferNoShaping);
