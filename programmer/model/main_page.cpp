@@ -8,6 +8,8 @@
 
 #include <iostream>
 
+namespace model {
+
 using form::Beep;
 
 namespace {
@@ -94,3 +96,5 @@ void TMain_Page::Exit1Click() {
         ports_.Close();
     Close();
 }
+
+} // namespace model

@@ -25,6 +25,8 @@ namespace pager_link {
 class PagerCable;
 }
 
+namespace model {
+
 // The programmer's settings window: every pager setting lives in one of its controls between
 // commands, and its handlers hold the fields within what the pager accepts.
 class TMain_Page : public form::TForm {
@@ -249,3 +251,5 @@ private:
     pager_link::PagerCable& cable_;
     bool command_running_ = false;
 };
+
+} // namespace model

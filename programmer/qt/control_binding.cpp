@@ -4,6 +4,8 @@
 
 #include <QSignalBlocker>
 
+namespace qt_skin {
+
 ControlBinding::ControlBinding(form::TControl& control, QWidget& widget)
     : control_(control), widget_(widget) {
     control_.SetViewHook([this] { Refresh(); });
@@ -25,3 +27,5 @@ void ControlBinding::Refresh() {
         widget_.setFont(font);
     RefreshKind();
 }
+
+} // namespace qt_skin

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+namespace qt_skin {
+
 EditBinding::EditBinding(form::TEdit& edit, QLineEdit& line)
     : ControlBinding(edit, line), edit_(edit), line_(line) {
     line_.installEventFilter(this);
@@ -57,3 +59,5 @@ void EditBinding::ShowCaret() {
     else
         line_.setCursorPosition(edit_.SelStart());
 }
+
+} // namespace qt_skin

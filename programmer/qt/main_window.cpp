@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace qt_skin {
+
 namespace {
 
 constexpr int pages_height = 393;
@@ -15,7 +17,7 @@ constexpr QSize memo_size{522, 41};
 
 } // namespace
 
-MainWindow::MainWindow(TMain_Page& page)
+MainWindow::MainWindow(model::TMain_Page& page)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
@@ -141,3 +143,5 @@ void MainWindow::TellModelWhereItStands() {
     page_.Left = corner.x();
     page_.Top = corner.y();
 }
+
+} // namespace qt_skin
