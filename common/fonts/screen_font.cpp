@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+namespace screen_fonts {
+
 namespace {
 
 struct FaceMapping {
@@ -14,7 +16,7 @@ struct FaceMapping {
     QFont::StyleHint hint;
 };
 
-constexpr std::array<FaceMapping, 5> kMappings = {{
+constexpr std::array<FaceMapping, 5> mappings = {{
     {"Courier", {"Liberation Mono", "Cousine", "DejaVu Sans Mono"}, QFont::TypeWriter},
     {"Courier New", {"Liberation Mono", "Cousine", "DejaVu Sans Mono"}, QFont::TypeWriter},
     {"MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"}, QFont::SansSerif},
@@ -31,9 +33,9 @@ bool SameFace(std::string_view a, std::string_view b) {
 }
 
 const FaceMapping* MappingOf(const std::string& face) {
-    const auto found = std::find_if(kMappings.begin(), kMappings.end(),
+    const auto found = std::find_if(mappings.begin(), mappings.end(),
                                     [&](const FaceMapping& m) { return SameFace(m.face, face); });
-    return found == kMappings.end() ? nullptr : &*found;
+    return found == mappings.end() ? nullptr : &*found;
 }
 
 } // namespace
@@ -55,3 +57,5 @@ QFont ScreenFont(const std::string& face, int height, bool bold) {
     font.setBold(bold);
     return font;
 }
+
+} // namespace screen_fonts

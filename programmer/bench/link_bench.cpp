@@ -23,6 +23,11 @@
 
 namespace {
 
+using model::Main_Page;
+using model::pager_image;
+using model::State_Form;
+using model::TMain_Page;
+using model::TState_Form;
 using Seconds = std::chrono::duration<double>;
 
 constexpr int runs = 5;
@@ -75,7 +80,7 @@ void time_transfers(SimulatedPager& pager) {
         return seconds;
     };
 
-    if (!pager.pager_cable.claim_port(lpt1_base))
+    if (!pager.pager_cable.claim_port(platform::lpt1_base))
         fail("the simulated port could not be claimed");
     std::vector<double> reads, writes;
     for (int run = 0; run < runs; ++run) {

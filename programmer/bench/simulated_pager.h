@@ -20,7 +20,9 @@
 // timer rebuilt from the monotonic clock, real sleeps. Only the hardware is simulated: the
 // pager's EEPROM on the cable behind LPT 1 of a simulated ppdev kernel.
 struct SimulatedPager {
-    SimulatedPager() { kernel->AddNode(lpt1_device, {.cable = &cable, .base = lpt1_base}); }
+    SimulatedPager() {
+        kernel->AddNode(lpt1_device, {.cable = &cable, .base = platform::lpt1_base});
+    }
 
     inline static const std::string lpt1_device = "/dev/parport0";
     inline static const std::string lpt2_device = "/dev/parport1";
@@ -30,10 +32,10 @@ struct SimulatedPager {
     platform::ThreadSleeper sleeper;
     platform::ExitWithMessage program_end;
     link_sim::MicrowireEeprom chip;
-    link_sim::SimulatedCable cable{lpt1_base, clock, &chip};
+    link_sim::SimulatedCable cable{platform::lpt1_base, clock, &chip};
     std::shared_ptr<link_sim::FakePpdev> kernel = std::make_shared<link_sim::FakePpdev>();
     platform::PpdevPorts ports{kernel, lpt1_device, lpt2_device};
-    pager_link::ParallelPortPins pins{ports, lpt1_base};
+    pager_link::ParallelPortPins pins{ports, platform::lpt1_base};
     pager_link::EepromLink link{pins, timer, sleeper, program_end};
     pager_link::EepromCable pager_cable{link, pins, ports};
 };

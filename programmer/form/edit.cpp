@@ -106,7 +106,7 @@ void TEdit::UserSetText(const std::string& text) {
 }
 
 void TEdit::TypeCharacter(char key) {
-    if (IsControlCharacter(key))
+    if (code_page::IsControl(key))
         return;
     if (MaxLength > 0 && static_cast<int>(text_.size()) - sel_length_ >= MaxLength)
         return;

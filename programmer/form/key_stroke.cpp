@@ -38,7 +38,7 @@ std::optional<char> CharacterWithoutControl(const TKeyStroke& key) {
     }
     if (key.typed < 0x20 || key.typed == 0x7F)
         return std::nullopt;
-    return CodePageByte(key.typed).value_or(outside_code_page_key);
+    return code_page::ByteOf(key.typed).value_or(outside_code_page_key);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ public:
     ParallelPortLink& operator=(const ParallelPortLink&) = delete;
 
     // Opened once at start-up and closed on File > Exit.
-    PortAccess& port_access() { return ports_; }
+    platform::PortAccess& port_access() { return ports_; }
     EepromLink& link() { return link_; }
     PagerCable& cable() { return cable_; }
 
@@ -33,7 +33,7 @@ private:
     platform::ThreadSleeper sleeper_;
     platform::ProgramEnd& program_end_;
     // Each command moves the lines to the port it claims.
-    ParallelPortPins pins_{ports_, lpt1_base};
+    ParallelPortPins pins_{ports_, platform::lpt1_base};
     EepromLink link_{pins_, timer_, sleeper_, program_end_};
     EepromCable cable_{link_, pins_, ports_};
 };

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string>
 
+namespace model {
+
 using form::TMaskEdit;
 
 namespace {
@@ -96,3 +98,5 @@ bool TMain_Page::check_address_diff() {
     }
     return false;
 }
+
+} // namespace model

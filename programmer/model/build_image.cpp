@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace model {
+
 using namespace image;
 
 namespace {
@@ -191,3 +193,5 @@ void build_image(TMain_Page& w) {
     store_messages(w);
     store_image_checksum(pager_image);
 }
+
+} // namespace model

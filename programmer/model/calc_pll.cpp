@@ -6,6 +6,8 @@
 #include "main_page.h"
 #include "pager_image.h"
 
+namespace model {
+
 namespace {
 
 struct Band {
@@ -46,3 +48,5 @@ void calc_pll(TMain_Page& window) {
     pager_image[image::pll_divider + 1] = (divider >> 8) & 0xFF;
     pager_image[image::pll_divider + 2] = divider & 0xFF;
 }
+
+} // namespace model

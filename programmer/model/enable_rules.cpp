@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+namespace model {
+
 namespace {
 
 void SetAllEnabled(std::initializer_list<form::TControl*> controls, bool enabled) {
@@ -94,3 +96,5 @@ void TMain_Page::sc_autoinc1Change() {}
 void TMain_Page::sc_autoinc2Change() {}
 void TMain_Page::sc_autoinc3Change() {}
 void TMain_Page::sc_autoinc4Change() {}
+
+} // namespace model

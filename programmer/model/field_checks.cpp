@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+namespace model {
+
 namespace {
 
 constexpr int max_special_vib_seconds = 12;
@@ -61,3 +63,5 @@ void TMain_Page::Num_messageChange() {
     else if (count == 0)
         ResetToLimit(*this, Num_message, line, "1");
 }
+
+} // namespace model

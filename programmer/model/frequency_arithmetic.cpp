@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace model {
+
 namespace {
 
 constexpr long double intermediate_hz = 21400000.0L;
@@ -56,3 +58,5 @@ std::string frequency_text(long double mhz) {
         text += text.size() == 3 ? '.' : '0';
     return text;
 }
+
+} // namespace model

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace model {
+
 // The receiver's arithmetic: the frequency is 21.4 MHz plus N channel steps. Reals are
 // extended between the operations and held as doubles between the steps, as the pager's
 // divider values have always been worked out.
@@ -40,3 +42,5 @@ ChannelRange field_channel_range(float step_hz);
 // The field's text of a frequency: the real as text, filled up to 9 characters (a whole
 // number of MHz gains a point and five zeros, any other text trailing zeros).
 std::string frequency_text(long double mhz);
+
+} // namespace model

@@ -6,6 +6,8 @@
 #include "main_page.h"
 #include "pll_chip.h"
 
+namespace model {
+
 namespace {
 
 // The divider counts that the PLL chips take.
@@ -86,3 +88,5 @@ void TMain_Page::FirmwareVerChange() {
     }
     FrequencyExit();
 }
+
+} // namespace model

@@ -4,6 +4,8 @@
 #include "events.h"
 #include "main_page.h"
 
+namespace model {
+
 void TMain_Page::FrequencyKeyPress(char& key) {
     const bool digit = key >= '0' && key <= '9';
     if (!digit && key != form::backspace_key) {
@@ -17,3 +19,5 @@ void TMain_Page::FrequencyKeyPress(char& key) {
         key = '.';
     }
 }
+
+} // namespace model

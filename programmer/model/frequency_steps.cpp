@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace model {
+
 int step_code(const form::TComboBox& steps) {
     const int index = steps.ItemIndex();
     return index >= 0 ? index + step_table_offset : unlisted_step_code;
@@ -21,3 +23,5 @@ void build_step_list(form::TComboBox& steps, bool firmware_r1, bool above_175_mh
         steps.InsertItem(static_cast<int>(i), items[i]);
     steps.SetItemIndex(0);
 }
+
+} // namespace model

@@ -4,6 +4,8 @@
 
 #include <numeric>
 
+namespace model {
+
 std::uint16_t image_checksum(const PagerImage& image) {
     // At most 254 x 255, so the sum always fits.
     return static_cast<std::uint16_t>(
@@ -20,3 +22,5 @@ bool image_checksum_matches(const PagerImage& image) {
     const std::uint16_t sum = image_checksum(image);
     return image[image::checksum] == (sum >> 8) && image[image::checksum + 1] == (sum & 0xFF);
 }
+
+} // namespace model

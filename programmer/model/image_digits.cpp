@@ -2,6 +2,8 @@
 
 #include "image_layout.h"
 
+namespace model {
+
 using namespace image;
 
 namespace {
@@ -30,3 +32,5 @@ std::string image_digits_error(const PagerImage& image) {
         return refusal("frequency");
     return {};
 }
+
+} // namespace model

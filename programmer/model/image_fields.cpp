@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace model {
+
 std::string take_field(const std::string& text, int n) {
     const auto length = std::min(static_cast<std::size_t>(n), text.size());
     return std::string(static_cast<std::size_t>(n) - length, '0') + text.substr(0, length);
@@ -32,3 +34,5 @@ void load_field_text(form::TEdit& edit, const std::string& characters) {
     edit.SetSelLength(static_cast<int>(characters.size()));
     edit.SetSelText(text);
 }
+
+} // namespace model

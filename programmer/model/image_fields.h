@@ -7,6 +7,8 @@ namespace form {
 class TEdit;
 }
 
+namespace model {
+
 // Moving the digit fields (serial number, addresses, frequency, password) between the window
 // and the image, one field at a time.
 
@@ -25,3 +27,5 @@ void store_bcd_digits(std::uint8_t* destination, const std::string& digits);
 // cleared, then the selection replaced, so its change rule sees both steps. The text ends at
 // a character 0.
 void load_field_text(form::TEdit& edit, const std::string& characters);
+
+} // namespace model

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace model {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -112,3 +114,5 @@ ImageFileResult load_image_file(const std::string& path, PagerImage& image) {
     image = read;
     return ImageFileResult::Done;
 }
+
+} // namespace model

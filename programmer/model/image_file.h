@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace model {
+
 // An image file is exactly the 256 bytes of the pager image, whatever its name.
 
 enum class ImageFileResult { Done, OpenError, TransferError };
@@ -18,3 +20,5 @@ ImageFileResult save_image_file(const std::string& path, const PagerImage& image
 // when there is no regular file to read; TransferError when it is shorter than an image,
 // and `image` is then unchanged.
 ImageFileResult load_image_file(const std::string& path, PagerImage& image);
+
+} // namespace model

@@ -9,6 +9,8 @@
 #include "parse_image.h"
 #include "programmer_state.h"
 
+namespace model {
+
 void TMain_Page::Save1Click() {
     if (!SaveDialog1.Execute())
         return;
@@ -56,3 +58,5 @@ void TMain_Page::LeaveActiveField() {
     if (form::TControl* field = ActiveControl())
         form::Fire(field->OnExit);
 }
+
+} // namespace model

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace model {
+
 // Where the settings lie in the pager's 256-byte image, and the bit operations on its bytes.
 namespace image {
 
@@ -74,3 +76,5 @@ inline void set_high_nibble(std::uint8_t& byte, int value) {
 }
 
 } // namespace image
+
+} // namespace model

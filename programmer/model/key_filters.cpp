@@ -2,6 +2,8 @@
 #include "application.h"
 #include "main_page.h"
 
+namespace model {
+
 namespace {
 
 bool IsDigit(char key) {
@@ -34,3 +36,5 @@ void TMain_Page::PLL_selectKeyDown(std::uint16_t& key) {
 void TMain_Page::PLL_selectKeyPress(char& key) {
     key = '\0';
 }
+
+} // namespace model

@@ -5,6 +5,8 @@
 #include "main_page.h"
 #include "pager_image.h"
 
+namespace model {
+
 bool TMain_Page::ImageDigitsAccepted() {
     const std::string error = image_digits_error(pager_image);
     if (!error.empty())
@@ -36,3 +38,5 @@ void TMain_Page::NormaliseFields() {
     Num_messageChange();
     PasswordExit();
 }
+
+} // namespace model

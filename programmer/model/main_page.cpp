@@ -8,6 +8,8 @@
 
 #include <iostream>
 
+namespace model {
+
 using form::Beep;
 
 namespace {
@@ -18,7 +20,8 @@ std::string ModelName() {
 
 } // namespace
 
-TMain_Page::TMain_Page(PortAccess& ports, TimerInit timer_init, pager_link::PagerCable& cable)
+TMain_Page::TMain_Page(platform::PortAccess& ports, TimerInit timer_init,
+                       pager_link::PagerCable& cable)
     : ports_(ports), cable_(cable) {
     Name = "Main_Page";
     SetCaption("Z4 Pager Programmer");
@@ -37,7 +40,7 @@ TMain_Page::TMain_Page(PortAccess& ports, TimerInit timer_init, pager_link::Page
     CreateTestPage();
     BindKeyFilters();
 
-    port_base = lpt1_base;
+    port_base = platform::lpt1_base;
     const bool port_access = os_version_value < 5 || ports_.Open();
     if (port_access) {
         Log("Port init success.");
@@ -73,13 +76,13 @@ void TMain_Page::Aboutprog1Click() {
 }
 
 void TMain_Page::N11Click() {
-    port_base = lpt1_base;
+    port_base = platform::lpt1_base;
     N11.SetChecked(true);
     N21.SetChecked(false);
 }
 
 void TMain_Page::N21Click() {
-    port_base = lpt2_base;
+    port_base = platform::lpt2_base;
     N21.SetChecked(true);
     N11.SetChecked(false);
 }
@@ -93,3 +96,5 @@ void TMain_Page::Exit1Click() {
         ports_.Close();
     Close();
 }
+
+} // namespace model

@@ -18,10 +18,14 @@
 #include <string>
 #include <vector>
 
+namespace platform {
 class PortAccess;
+}
 namespace pager_link {
 class PagerCable;
 }
+
+namespace model {
 
 // The programmer's settings window: every pager setting lives in one of its controls between
 // commands, and its handlers hold the fields within what the pager accepts.
@@ -43,7 +47,7 @@ public:
     // Sets up the interval timer that clocks the cable; called once when port access opens.
     using TimerInit = std::function<void()>;
 
-    TMain_Page(PortAccess& ports, TimerInit timer_init, pager_link::PagerCable& cable);
+    TMain_Page(platform::PortAccess& ports, TimerInit timer_init, pager_link::PagerCable& cable);
 
     // Menu
     TMenuItem File1, Open1, Save1, N1, Exit1;
@@ -243,7 +247,9 @@ private:
     void CreateTestPage();
     void BindKeyFilters();
 
-    PortAccess& ports_;
+    platform::PortAccess& ports_;
     pager_link::PagerCable& cable_;
     bool command_running_ = false;
 };
+
+} // namespace model

@@ -1,6 +1,8 @@
 // The window's controls in the orders that code walks them.
 #include "main_page.h"
 
+namespace model {
+
 std::vector<form::TControl*> TMain_Page::TabOrder() {
     // clang-format off
     std::vector<form::TControl*> order = {&PageControl1,
@@ -63,3 +65,5 @@ std::array<form::TEdit*, 20> TMain_Page::NormalCannedMessages() {
 std::array<form::TEdit*, 4> TMain_Page::ToneOnlyMessages() {
     return {&T_only_msg1, &T_only_msg2, &T_only_msg3, &T_only_msg4};
 }
+
+} // namespace model

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace model {
+
 using namespace form;
 
 namespace {
@@ -497,3 +499,5 @@ void TMain_Page::BindKeyFilters() {
         };
     }
 }
+
+} // namespace model

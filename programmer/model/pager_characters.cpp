@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string>
 
+namespace model {
+
 namespace {
 
 constexpr std::uint8_t blank_code = 0x30;
@@ -45,3 +47,5 @@ void codes_to_text(const std::uint8_t* source, int n, form::TEdit& edit) {
     std::transform(source, source + n, characters.begin(), character_of);
     load_field_text(edit, characters);
 }
+
+} // namespace model

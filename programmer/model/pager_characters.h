@@ -6,6 +6,8 @@ namespace form {
 class TEdit;
 }
 
+namespace model {
+
 // The pager's display characters: blank 0x30, digits 0x00 to 0x09, capitals A to Z 0x10 to
 // 0x29. A message field of n codes holds its text from the front, filled with blanks.
 
@@ -17,3 +19,5 @@ void text_to_codes(std::uint8_t* destination, int n, const form::TEdit& edit);
 // the character its code stands for after the letters' shift, and ends the text where that
 // is the character 0.
 void codes_to_text(const std::uint8_t* source, int n, form::TEdit& edit);
+
+} // namespace model

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+namespace model {
+
 using form::Beep;
 
 namespace {
@@ -170,3 +172,5 @@ void TMain_Page::TakePagerChipAndFirmware() {
     Frequency_step.SetItemIndex(static_cast<int>(kept - steps.begin()));
     Frequency.SetText(frequency);
 }
+
+} // namespace model

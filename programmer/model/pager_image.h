@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+namespace model {
+
 // Codes of the Alert_reset entries "DISABLE" and "ADDRESS 1" to "ADDRESS 4"; "ALL" is 0x0F.
 inline constexpr std::array<std::uint8_t, 5> alert_reset_codes{0x00, 0x01, 0x02, 0x04, 0x08};
 // Codes of the CannedMsg_command entries "--", "[[" and "]]".
@@ -14,3 +16,5 @@ inline constexpr std::array<std::uint8_t, 8> alert_duration_codes{1, 2, 3, 4, 8,
 
 // Zeroes bytes 0x00 to 0xFE; the last checksum byte is left, every build rewrites it.
 void clear_image();
+
+} // namespace model

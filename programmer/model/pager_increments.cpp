@@ -4,6 +4,8 @@
 #include "convert.h"
 #include "main_page.h"
 
+namespace model {
+
 namespace {
 
 constexpr int highest_serial_number = 99999999;
@@ -43,3 +45,5 @@ void TMain_Page::IncrementSerialNumber() {
     }
     Serial_no.SetText(form::IntToStr(serial + 1));
 }
+
+} // namespace model

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace model {
+
 using namespace image;
 
 namespace {
@@ -195,3 +197,5 @@ void parse_image(TMain_Page& w) {
     load_display_and_tone_options(w);
     load_messages(w);
 }
+
+} // namespace model

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace model {
+
 class TMain_Page;
 
 // Sets the settings window from pager_image, the reverse of build_image. The window's own
@@ -7,3 +9,5 @@ class TMain_Page;
 // rebuilt for the image's firmware (FirmwareVerChange). A frequency that holds no number ends
 // the parse with the conversion error; the controls set before it keep their new values.
 void parse_image(TMain_Page& window);
+
+} // namespace model

@@ -2,6 +2,8 @@
 
 #include "programmer_state.h"
 
+namespace model {
+
 class TMain_Page;
 
 // The PLL synthesiser chip of the pager: 0 "KS8809", 1 "SM5170", the two entries of
@@ -11,3 +13,5 @@ constexpr int pll_chip_without_entry = 2;
 
 int pll_chip_code(const TMain_Page& window);
 void set_pll_chip_code(TMain_Page& window, int code);
+
+} // namespace model

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace model {
+
 class TMain_Page;
 class TState_Form;
 
@@ -65,3 +67,5 @@ inline bool& pll_chip_unlisted = programmer_state.pll_chip_unlisted;
 inline int& port_base = programmer_state.port_base;
 inline TMain_Page*& Main_Page = programmer_state.Main_Page;
 inline TState_Form*& State_Form = programmer_state.State_Form;
+
+} // namespace model

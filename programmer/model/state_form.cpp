@@ -1,5 +1,7 @@
 #include "state_form.h"
 
+namespace model {
+
 TState_Form::TState_Form() {
     Name = "State_Form";
     SetCaption("Writing to eeprom.Please waiting...");
@@ -13,3 +15,5 @@ TState_Form::TState_Form() {
     ProgressBar1.SetMax(128);
     ProgressBar1.SetPosition(0);
 }
+
+} // namespace model

@@ -4,6 +4,8 @@
 #include "programmer_state.h"
 #include "progress_bar.h"
 
+namespace model {
+
 // The small window that shows how far a transfer to or from the pager has come.
 class TState_Form : public form::TForm {
 public:
@@ -11,3 +13,5 @@ public:
 
     form::TProgressBar ProgressBar1;
 };
+
+} // namespace model

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace model {
+
 namespace {
 
 unsigned word_at(const PagerImage& image, int word) {
@@ -21,3 +23,5 @@ std::string verify_error(const PagerImage& written, const PagerImage& read_back)
     }
     return {};
 }
+
+} // namespace model

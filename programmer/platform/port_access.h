@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace platform {
+
 // Access to the parallel ports, opened once when the programmer starts and closed on exit.
 class PortAccess {
 public:
@@ -14,3 +16,5 @@ public:
     // Why the last Open failed (no device node, no permission, port busy), for the user.
     virtual std::string FailureReason() const = 0;
 };
+
+} // namespace platform

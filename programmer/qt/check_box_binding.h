@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 
+namespace qt_skin {
+
 // A check box; the user's click (mouse or space bar) toggles the model's box, which runs its
 // OnClick rule.
 class CheckBoxBinding : public ControlBinding {
@@ -18,3 +20,5 @@ private:
     form::TCheckBox& check_;
     QCheckBox& box_;
 };
+
+} // namespace qt_skin

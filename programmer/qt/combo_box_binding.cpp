@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 
+namespace qt_skin {
+
 ComboBoxBinding::ComboBoxBinding(form::TComboBox& combo, QComboBox& box)
     : ControlBinding(combo, box), combo_(combo), box_(box) {
     box_.installEventFilter(this);
@@ -44,3 +46,5 @@ bool ComboBoxBinding::eventFilter(QObject* watched, QEvent* event) {
     const bool press_taken = !character || combo_.UserKeyPress(*character);
     return !down_taken || !press_taken;
 }
+
+} // namespace qt_skin

@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 
+namespace qt_skin {
+
 // A drop-down list. Every key goes to the model's key handlers first, and a key that they
 // discard never reaches the list; a choice from the list goes to the model as the user's.
 class ComboBoxBinding : public ControlBinding {
@@ -19,3 +21,5 @@ private:
     form::TComboBox& combo_;
     QComboBox& box_;
 };
+
+} // namespace qt_skin

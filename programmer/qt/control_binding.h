@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QWidget>
 
+namespace qt_skin {
+
 // Shows one model control in one widget. The model calls Refresh whenever something that the
 // widget shows has changed; the widget's signals are blocked meanwhile, so pushing model state
 // into it never comes back as a user action. Subclasses forward the user's actions to the
@@ -29,3 +31,5 @@ private:
     form::TControl& control_;
     QWidget& widget_;
 };
+
+} // namespace qt_skin

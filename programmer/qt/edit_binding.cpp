@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+namespace qt_skin {
+
 EditBinding::EditBinding(form::TEdit& edit, QLineEdit& line)
     : ControlBinding(edit, line), edit_(edit), line_(line) {
     line_.installEventFilter(this);
@@ -15,7 +17,7 @@ EditBinding::EditBinding(form::TEdit& edit, QLineEdit& line)
 
 void EditBinding::RefreshKind() {
     line_.setReadOnly(edit_.ReadOnly);
-    const QString text = QString::fromStdU16String(form::FromCodePage(edit_.Text()));
+    const QString text = QString::fromStdU16String(code_page::Decode(edit_.Text()));
     if (line_.text() != text) {
         line_.setText(text);
         ShowCaret();
@@ -45,7 +47,7 @@ bool EditBinding::Press(char key) {
 }
 
 void EditBinding::TextEdited(const QString& text) {
-    edit_.UserSetText(form::ToCodePage(text.toStdU16String()));
+    edit_.UserSetText(code_page::Encode(text.toStdU16String()));
     Refresh();
     ShowCaret();
 }
@@ -57,3 +59,5 @@ void EditBinding::ShowCaret() {
     else
         line_.setCursorPosition(edit_.SelStart());
 }
+
+} // namespace qt_skin

@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 
+namespace qt_skin {
+
 // A one-line edit. Every key that makes a character, the Ctrl shortcuts' control characters
 // included, goes through the model first, which runs the field's key handler and does the
 // typing; the line edit acts on a shortcut only when the handler let it pass. Other changes
@@ -26,3 +28,5 @@ private:
     form::TEdit& edit_;
     QLineEdit& line_;
 };
+
+} // namespace qt_skin

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace qt_skin {
+
 namespace {
 
 // The desktop-neutral key code the key handlers expect (0 for keys they do not know).
@@ -40,3 +42,5 @@ form::TKeyStroke KeyStrokeOf(const QKeyEvent& event) {
 bool IsFocusNavigationKey(const QKeyEvent& event) {
     return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
 }
+
+} // namespace qt_skin

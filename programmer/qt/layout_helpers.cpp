@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace qt_skin {
+
 QLabel* PlainLabel(const char* text, QWidget* parent) {
     return new QLabel(QString::fromLatin1(text), parent);
 }
@@ -65,3 +67,5 @@ void FormGrid::Wide(QWidget* widget) {
 void FormGrid::Wide(QLayout* layout) {
     grid_->addLayout(layout, row_++, 0, 1, 4);
 }
+
+} // namespace qt_skin

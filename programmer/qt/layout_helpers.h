@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <vector>
 
+namespace qt_skin {
+
 // A caption or unit beside a field; these are part of the layout, not of the model.
 QLabel* PlainLabel(const char* text, QWidget* parent);
 
@@ -38,3 +40,5 @@ private:
     QGridLayout* grid_;
     int row_ = 0;
 };
+
+} // namespace qt_skin

@@ -19,13 +19,13 @@ namespace {
 
 // Runs the two windows over the given port access until the main window closes.
 void RunProgrammer(QApplication& application, pager_link::ParallelPortLink& cable) {
-    TMain_Page main_page(
+    model::TMain_Page main_page(
         cable.port_access(), [&cable] { cable.link().timer_init(); }, cable.cable());
-    Main_Page = &main_page;
-    MainWindow main_window(main_page);
-    TState_Form state_form;
-    State_Form = &state_form;
-    StateWindow state_window(state_form, &main_window);
+    model::Main_Page = &main_page;
+    qt_skin::MainWindow main_window(main_page);
+    model::TState_Form state_form;
+    model::State_Form = &state_form;
+    qt_skin::StateWindow state_window(state_form, &main_window);
     main_page.Show();
     application.exec();
 }
@@ -35,10 +35,10 @@ void RunProgrammer(QApplication& application, pager_link::ParallelPortLink& cabl
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(":/icons/z4_prog.png"));
-    QtUiServices desktop;
+    qt_skin::QtUiServices desktop;
     form::Application().Title = "z4_prog";
     form::Application().SetServices(&desktop);
-    StopWithMessageBox stop;
+    qt_skin::StopWithMessageBox stop;
     try {
         pager_link::ParallelPortLink cable(stop);
         RunProgrammer(application, cable);

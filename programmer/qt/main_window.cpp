@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace qt_skin {
+
 namespace {
 
 constexpr int pages_height = 393;
@@ -15,13 +17,13 @@ constexpr QSize memo_size{522, 41};
 
 } // namespace
 
-MainWindow::MainWindow(TMain_Page& page)
+MainWindow::MainWindow(model::TMain_Page& page)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
       page_(page) {
     setObjectName(QString::fromStdString(page_.Name));
-    setFont(ScreenFont(page_.Font.Name, page_.Font.Height, page_.Font.Bold));
+    setFont(screen_fonts::ScreenFont(page_.Font.Name, page_.Font.Height, page_.Font.Bold));
     menu_ = BuildMenuBar(page_.MainMenu1, *menuBar());
     BuildPages();
     ChainTabOrder();
@@ -141,3 +143,5 @@ void MainWindow::TellModelWhereItStands() {
     page_.Left = corner.x();
     page_.Top = corner.y();
 }
+
+} // namespace qt_skin

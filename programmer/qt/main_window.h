@@ -11,12 +11,14 @@
 class QPlainTextEdit;
 class QTabWidget;
 
+namespace qt_skin {
+
 // The programmer's main window: the menu, the pages and the log of the settings window
 // model, at the model's fixed size. Qt's focus and the model's active control move together,
 // so a field's exit rule runs when the focus leaves it.
 class MainWindow : public QMainWindow {
 public:
-    explicit MainWindow(TMain_Page& page);
+    explicit MainWindow(model::TMain_Page& page);
     ~MainWindow() override;
 
     QWidget* WidgetFor(const form::TControl& control) const { return skin_.WidgetFor(control); }
@@ -35,10 +37,12 @@ private:
     void ShowModelFocus();
     void TellModelWhereItStands();
 
-    TMain_Page& page_;
+    model::TMain_Page& page_;
     Skin skin_;
     std::vector<std::unique_ptr<MenuItemBinding>> menu_;
     QTabWidget* pages_ = nullptr;
     bool taking_focus_ = false;
     bool shown_ = false;
 };
+
+} // namespace qt_skin

@@ -2,6 +2,8 @@
 
 #include <QScrollBar>
 
+namespace qt_skin {
+
 MemoBinding::MemoBinding(form::TMemo& memo, QPlainTextEdit& box)
     : ControlBinding(memo, box), memo_(memo), box_(box) {
     box_.setFocusPolicy(Qt::StrongFocus);
@@ -22,3 +24,5 @@ void MemoBinding::RefreshKind() {
         box_.appendPlainText(QString::fromLatin1(lines[lines_shown_]));
     box_.verticalScrollBar()->setValue(box_.verticalScrollBar()->maximum());
 }
+
+} // namespace qt_skin

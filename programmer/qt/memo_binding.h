@@ -5,6 +5,8 @@
 
 #include <QPlainTextEdit>
 
+namespace qt_skin {
+
 // The log at the foot of the window: red, read-only, showing its newest line.
 class MemoBinding : public ControlBinding {
 public:
@@ -18,3 +20,5 @@ private:
     QPlainTextEdit& box_;
     std::size_t lines_shown_ = 0;
 };
+
+} // namespace qt_skin

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace qt_skin {
+
 MenuItemBinding::MenuItemBinding(form::TMenuItem& item, QAction& action)
     : item_(item), action_(action) {
     item_.SetViewHook([this] { Refresh(); });
@@ -59,3 +61,5 @@ BuildMenuBar(const std::vector<form::TMenuItem*>& menu, QMenuBar& bar) {
     }
     return bindings;
 }
+
+} // namespace qt_skin

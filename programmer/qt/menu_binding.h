@@ -7,6 +7,8 @@
 #include <QObject>
 #include <vector>
 
+namespace qt_skin {
+
 // Shows one menu item as a QAction (a submenu's own action for a submenu); choosing it goes
 // to the model, which ignores a greyed command.
 class MenuItemBinding : public QObject {
@@ -29,3 +31,5 @@ private:
 // choices: all its items can show a check mark, which only the model sets.
 std::vector<std::unique_ptr<MenuItemBinding>>
 BuildMenuBar(const std::vector<form::TMenuItem*>& menu, QMenuBar& bar);
+
+} // namespace qt_skin

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+namespace qt_skin {
+
 QSize SideTabBar::tabSizeHint(int index) const {
     QSize size = QTabBar::tabSizeHint(index);
     size.setHeight(tab_length);
@@ -110,3 +112,5 @@ void TabSheetBinding::RefreshKind() {
     // disabled as well, so that its page stays out of reach.
     tabs_.setTabEnabled(index, sheet_.TabVisible());
 }
+
+} // namespace qt_skin

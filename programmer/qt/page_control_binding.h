@@ -7,6 +7,8 @@
 #include <QTabWidget>
 #include <functional>
 
+namespace qt_skin {
+
 // Asked before the user's click or key shows another page; false keeps the page on show.
 using PageSwitchCheck = std::function<bool(int index)>;
 
@@ -71,3 +73,5 @@ private:
     QTabWidget& tabs_;
     QWidget& page_;
 };
+
+} // namespace qt_skin

@@ -5,9 +5,11 @@
 
 #include <QVBoxLayout>
 
+namespace qt_skin {
+
 namespace {
 
-QGroupBox* AddressGroup(TMain_Page& p, Skin& skin, QWidget& sheet) {
+QGroupBox* AddressGroup(model::TMain_Page& p, Skin& skin, QWidget& sheet) {
     QGroupBox* group = skin.Group(p.Address, &sheet);
     auto* grid = new QGridLayout(group);
     SetFieldSpacing(grid);
@@ -32,7 +34,7 @@ QGroupBox* AddressGroup(TMain_Page& p, Skin& skin, QWidget& sheet) {
 }
 
 // The per-baud receiver values, hidden while the programmer runs.
-QGridLayout* PerBaudGrid(TMain_Page& p, Skin& skin, QWidget& sheet) {
+QGridLayout* PerBaudGrid(model::TMain_Page& p, Skin& skin, QWidget& sheet) {
     auto* grid = new QGridLayout;
     SetFieldSpacing(grid);
     grid->addWidget(skin.Label(p.LRe1, &sheet), 0, 1);
@@ -53,7 +55,7 @@ QGridLayout* PerBaudGrid(TMain_Page& p, Skin& skin, QWidget& sheet) {
     return grid;
 }
 
-QGridLayout* ReceiverColumn(TMain_Page& p, Skin& skin, QWidget& sheet) {
+QGridLayout* ReceiverColumn(model::TMain_Page& p, Skin& skin, QWidget& sheet) {
     FormGrid rows(&sheet);
     QComboBox* pll = skin.Combo(p.PLL_select, &sheet);
     QComboBox* baud = skin.Combo(p.Baud_rate, &sheet);
@@ -91,7 +93,7 @@ QGridLayout* ReceiverColumn(TMain_Page& p, Skin& skin, QWidget& sheet) {
     return rows.Layout();
 }
 
-QGridLayout* AlertColumn(TMain_Page& p, Skin& skin, QWidget& sheet) {
+QGridLayout* AlertColumn(model::TMain_Page& p, Skin& skin, QWidget& sheet) {
     FormGrid rows(&sheet);
     const std::pair<const char*, form::TComboBox*> first[] = {
         {"Alert_reset", &p.Alert_reset},           {"Urgent call addr.", &p.Urgent_call_addr},
@@ -120,7 +122,7 @@ QGridLayout* AlertColumn(TMain_Page& p, Skin& skin, QWidget& sheet) {
 
 } // namespace
 
-void LayOutPageOne(TMain_Page& p, Skin& skin, QWidget& sheet) {
+void LayOutPageOne(model::TMain_Page& p, Skin& skin, QWidget& sheet) {
     auto* page = new QVBoxLayout(&sheet);
     page->setContentsMargins(6, 6, 6, 6);
     page->setSpacing(6);
@@ -131,3 +133,5 @@ void LayOutPageOne(TMain_Page& p, Skin& skin, QWidget& sheet) {
     columns->addLayout(AlertColumn(p, skin, sheet));
     page->addLayout(columns, 1);
 }
+
+} // namespace qt_skin

@@ -5,6 +5,8 @@
 
 #include <QVBoxLayout>
 
+namespace qt_skin {
+
 namespace {
 
 // A row of the group: its first control at the left, and the setting that shares the row
@@ -19,7 +21,7 @@ QHBoxLayout* SharedRow(QWidget* first, std::initializer_list<QWidget*> second) {
     return row;
 }
 
-QGroupBox* MessageSetGroup(TMain_Page& p, Skin& skin, QWidget& sheet) {
+QGroupBox* MessageSetGroup(model::TMain_Page& p, Skin& skin, QWidget& sheet) {
     QGroupBox* group = skin.Group(p.GroupBox3, &sheet);
     auto* column = new QVBoxLayout(group);
     column->setSpacing(3);
@@ -50,7 +52,7 @@ QGroupBox* MessageSetGroup(TMain_Page& p, Skin& skin, QWidget& sheet) {
     return group;
 }
 
-QGroupBox* HandCodingGroup(TMain_Page& p, Skin& skin, QWidget& sheet) {
+QGroupBox* HandCodingGroup(model::TMain_Page& p, Skin& skin, QWidget& sheet) {
     QGroupBox* group = skin.Group(p.GroupBox2, &sheet);
     auto* column = new QVBoxLayout(group);
     column->setSpacing(3);
@@ -63,7 +65,7 @@ QGroupBox* HandCodingGroup(TMain_Page& p, Skin& skin, QWidget& sheet) {
     return group;
 }
 
-QGroupBox* OtaGroup(TMain_Page& p, Skin& skin, QWidget& sheet) {
+QGroupBox* OtaGroup(model::TMain_Page& p, Skin& skin, QWidget& sheet) {
     QGroupBox* group = skin.Group(p.GroupBox1, &sheet);
     auto* column = new QVBoxLayout(group);
     column->setSpacing(3);
@@ -73,7 +75,7 @@ QGroupBox* OtaGroup(TMain_Page& p, Skin& skin, QWidget& sheet) {
     return group;
 }
 
-QGridLayout* RangeAndDisplayRows(TMain_Page& p, Skin& skin, QWidget& sheet) {
+QGridLayout* RangeAndDisplayRows(model::TMain_Page& p, Skin& skin, QWidget& sheet) {
     auto* grid = new QGridLayout;
     SetFieldSpacing(grid);
     QComboBox* in_out = skin.Combo(p.In_out_range, &sheet);
@@ -101,7 +103,7 @@ QGridLayout* RangeAndDisplayRows(TMain_Page& p, Skin& skin, QWidget& sheet) {
 
 } // namespace
 
-void LayOutPageThree(TMain_Page& p, Skin& skin, QWidget& sheet) {
+void LayOutPageThree(model::TMain_Page& p, Skin& skin, QWidget& sheet) {
     auto* page = new QVBoxLayout(&sheet);
     page->setContentsMargins(6, 6, 6, 6);
     page->setSpacing(6);
@@ -117,3 +119,5 @@ void LayOutPageThree(TMain_Page& p, Skin& skin, QWidget& sheet) {
     page->addLayout(RangeAndDisplayRows(p, skin, sheet));
     page->addStretch();
 }
+
+} // namespace qt_skin

@@ -5,9 +5,11 @@
 
 #include <QVBoxLayout>
 
+namespace qt_skin {
+
 namespace {
 
-QGroupBox* ToneOnlyGroup(TMain_Page& p, Skin& skin, QWidget* parent) {
+QGroupBox* ToneOnlyGroup(model::TMain_Page& p, Skin& skin, QWidget* parent) {
     QGroupBox* group = skin.Group(p.GroupBox_T_only, parent);
     auto* grid = new QGridLayout(group);
     FormGrid rows(group, grid);
@@ -22,7 +24,7 @@ QGroupBox* ToneOnlyGroup(TMain_Page& p, Skin& skin, QWidget* parent) {
     return group;
 }
 
-QGroupBox* NormalGroup(TMain_Page& p, Skin& skin, QWidget* parent) {
+QGroupBox* NormalGroup(model::TMain_Page& p, Skin& skin, QWidget* parent) {
     QGroupBox* group = skin.Group(p.GroupBox_Normal, parent);
     auto* grid = new QGridLayout(group);
     SetFieldSpacing(grid);
@@ -44,7 +46,7 @@ QGroupBox* NormalGroup(TMain_Page& p, Skin& skin, QWidget* parent) {
 
 } // namespace
 
-void LayOutPageTwo(TMain_Page& p, Skin& skin, QWidget& sheet) {
+void LayOutPageTwo(model::TMain_Page& p, Skin& skin, QWidget& sheet) {
     auto* page = new QVBoxLayout(&sheet);
     page->setContentsMargins(6, 6, 6, 6);
     QGroupBox* canned = skin.Group(p.CannedMsg, &sheet);
@@ -63,3 +65,5 @@ void LayOutPageTwo(TMain_Page& p, Skin& skin, QWidget& sheet) {
     inside->addLayout(groups);
     inside->addStretch();
 }
+
+} // namespace qt_skin

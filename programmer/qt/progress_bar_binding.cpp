@@ -1,5 +1,7 @@
 #include "progress_bar_binding.h"
 
+namespace qt_skin {
+
 ProgressBarBinding::ProgressBarBinding(form::TProgressBar& bar, QProgressBar& widget)
     : ControlBinding(bar, widget), bar_(bar), widget_(widget) {
     widget_.setTextVisible(false);
@@ -12,3 +14,5 @@ void ProgressBarBinding::RefreshKind() {
     if (widget_.isVisible())
         widget_.repaint();
 }
+
+} // namespace qt_skin

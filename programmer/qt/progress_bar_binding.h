@@ -5,6 +5,8 @@
 
 #include <QProgressBar>
 
+namespace qt_skin {
+
 // The transfer's progress. The transfers busy-wait on the GUI thread, so every change is
 // painted at once rather than left to the event loop.
 class ProgressBarBinding : public ControlBinding {
@@ -18,3 +20,5 @@ private:
     form::TProgressBar& bar_;
     QProgressBar& widget_;
 };
+
+} // namespace qt_skin

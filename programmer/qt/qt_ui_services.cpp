@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+namespace qt_skin {
+
 namespace {
 
 void ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string& caption) {
@@ -54,3 +56,5 @@ QStringList NameFilters(const std::string& filter) {
         filters << QStringLiteral("%1 (%2)").arg(parts[i], parts[i + 1]);
     return filters;
 }
+
+} // namespace qt_skin

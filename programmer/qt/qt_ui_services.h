@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+namespace qt_skin {
+
 // The desktop services of the settings window, shown with Qt: the beep, the message box,
 // the exception box and the file dialogs.
 class QtUiServices : public form::UiServices {
@@ -16,3 +18,5 @@ public:
 
 // Qt name filters from "description|pattern|description|pattern...".
 QStringList NameFilters(const std::string& filter);
+
+} // namespace qt_skin

@@ -8,6 +8,8 @@
 #include "progress_bar_binding.h"
 #include "static_bindings.h"
 
+namespace qt_skin {
+
 Skin::~Skin() = default;
 
 void Skin::Register(form::TControl& control, QWidget* widget) {
@@ -100,3 +102,5 @@ void Skin::TakeUserPage() {
     if (pages_)
         pages_->TakeUserPage();
 }
+
+} // namespace qt_skin

@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+namespace qt_skin {
+
 class PageControlBinding;
 
 // Creates the widget that shows each model control, binds the two and remembers which widget
@@ -63,3 +65,5 @@ private:
     PageControlBinding* pages_ = nullptr;
     form::TPageControl* page_control_ = nullptr;
 };
+
+} // namespace qt_skin

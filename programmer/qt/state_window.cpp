@@ -2,13 +2,15 @@
 
 #include <QCoreApplication>
 
+namespace qt_skin {
+
 namespace {
 
 constexpr QRect bar_place{16, 9, 239, 16};
 
 } // namespace
 
-StateWindow::StateWindow(TState_Form& form, QWidget* owner)
+StateWindow::StateWindow(model::TState_Form& form, QWidget* owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                          Qt::WindowCloseButtonHint),
@@ -38,3 +40,5 @@ void StateWindow::RefreshForm() {
         hide();
     }
 }
+
+} // namespace qt_skin

@@ -5,11 +5,13 @@
 
 #include <QWidget>
 
+namespace qt_skin {
+
 // The small progress window of the transfers. A transfer runs on the GUI thread, so the
 // window is painted as soon as it is shown and the bar at every step.
 class StateWindow : public QWidget {
 public:
-    StateWindow(TState_Form& form, QWidget* owner);
+    StateWindow(model::TState_Form& form, QWidget* owner);
     ~StateWindow() override;
 
     QProgressBar* Bar() const { return bar_; }
@@ -17,7 +19,9 @@ public:
 private:
     void RefreshForm();
 
-    TState_Form& form_;
+    model::TState_Form& form_;
     Skin skin_;
     QProgressBar* bar_;
 };
+
+} // namespace qt_skin

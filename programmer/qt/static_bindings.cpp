@@ -3,6 +3,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace qt_skin {
+
 LabelBinding::LabelBinding(form::TLabel& label, QLabel& widget)
     : ControlBinding(label, widget), label_(label), widget_(widget) {
     Refresh();
@@ -44,3 +46,5 @@ void RadioGroupBinding::RefreshKind() {
         buttons_.setExclusive(true);
     }
 }
+
+} // namespace qt_skin

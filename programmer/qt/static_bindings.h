@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+namespace qt_skin {
+
 // A label: its caption.
 class LabelBinding : public ControlBinding {
 public:
@@ -47,3 +49,5 @@ private:
     QGroupBox& box_;
     QButtonGroup buttons_;
 };
+
+} // namespace qt_skin

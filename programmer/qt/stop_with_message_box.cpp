@@ -4,8 +4,12 @@
 
 #include <QMessageBox>
 
+namespace qt_skin {
+
 void StopWithMessageBox::End(const std::string& message) {
     QMessageBox::critical(nullptr, QString::fromStdString(form::Application().Title),
                           QString::fromStdString(message));
     platform::ExitWithMessage().End(message);
 }
+
+} // namespace qt_skin

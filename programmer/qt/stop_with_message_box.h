@@ -2,9 +2,13 @@
 
 #include "program_end.h"
 
+namespace qt_skin {
+
 // Ends the programmer when the cable's timing can no longer be trusted: the user sees why in an
 // error box, then the process stops with a failure status and touches the port no more.
 class StopWithMessageBox : public platform::ProgramEnd {
 public:
     [[noreturn]] void End(const std::string& message) override;
 };
+
+} // namespace qt_skin

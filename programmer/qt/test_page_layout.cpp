@@ -4,10 +4,14 @@
 
 #include <QVBoxLayout>
 
-void LayOutTestPage(TMain_Page& p, Skin& skin, QWidget& sheet) {
+namespace qt_skin {
+
+void LayOutTestPage(model::TMain_Page& p, Skin& skin, QWidget& sheet) {
     auto* page = new QVBoxLayout(&sheet);
     for (form::TCheckBox* check : {&p.Re1Chk, &p.Re2Chk, &p.Re3Chk, &p.ORCTChk})
         page->addWidget(skin.Check(*check, &sheet));
     page->addWidget(skin.Radio(p.CtRadio, &sheet));
     page->addStretch();
 }
+
+} // namespace qt_skin

@@ -6,13 +6,15 @@
 #include <filesystem>
 #include <string_view>
 
+namespace lectern::app {
+
 namespace {
 
 constexpr std::string_view option_keywords[] = {
     "NOMENU", "COLOR=", "TEXT=", "TITLE=", "WINDOW=", "FONT=", "ICON="};
 
 bool BeginsWithKeyword(const std::string& word) {
-    const std::string upper = ToUpperAscii(word);
+    const std::string upper = common::ToUpperAscii(word);
     return std::any_of(std::begin(option_keywords), std::end(option_keywords),
                        [&](std::string_view keyword) { return upper.starts_with(keyword); });
 }
@@ -46,7 +48,7 @@ void CLecternCommandLineInfo::ParseParam(const std::string& param, bool marked, 
 // A marked parameter that begins with none of the keywords is no part of the viewer's
 // command line and is ignored.
 void CLecternCommandLineInfo::ParseOption(const std::string& param) {
-    m_strParam = ToUpperAscii(param);
+    m_strParam = common::ToUpperAscii(param);
     const auto begins = [this](std::string_view keyword) {
         return std::string_view(m_strParam).starts_with(keyword);
     };
@@ -80,3 +82,5 @@ void ParseCommandLine(CLecternCommandLineInfo& info, int argc, const char* const
         info.ParseParam(marked ? param.substr(1) : param, marked, i == argc - 1);
     }
 }
+
+} // namespace lectern::app

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+namespace lectern::app {
+
 // The viewer's command line: the file to show and the options, each option after "/" or "-".
 class CLecternCommandLineInfo {
 public:
@@ -36,3 +38,5 @@ bool IsExistingFile(const std::string& path);
 // whether a "/" parameter names an existing file.
 void ParseCommandLine(CLecternCommandLineInfo& info, int argc, const char* const* argv,
                       const FileTest& isFile = IsExistingFile);
+
+} // namespace lectern::app

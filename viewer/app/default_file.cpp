@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace lectern::app {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -22,7 +24,7 @@ std::vector<std::string> OtherCaseNames(const fs::path& folder, const std::strin
     for (const fs::directory_entry& entry :
          fs::directory_iterator(folder.empty() ? fs::path(".") : folder, ec)) {
         const std::string entryName = entry.path().filename().string();
-        if (entryName != name && ToUpperAscii(entryName) == ToUpperAscii(name))
+        if (entryName != name && common::ToUpperAscii(entryName) == common::ToUpperAscii(name))
             found.push_back(entryName);
     }
     std::sort(found.begin(), found.end());
@@ -48,3 +50,5 @@ std::optional<std::string> FindDefaultFile(const fs::path& folder) {
             return found;
     return std::nullopt;
 }
+
+} // namespace lectern::app

@@ -2,7 +2,9 @@
 
 #include "default_file.h"
 
-CLecternApp::CLecternApp(MessageSink report) : m_document(std::move(report)) {}
+namespace lectern::app {
+
+CLecternApp::CLecternApp(document::MessageSink report) : document_(std::move(report)) {}
 
 bool CLecternApp::InitInstance(int argc, const char* const* argv, ScreenSize screen,
                                CLecternShell& shell) {
@@ -30,7 +32,7 @@ void CLecternApp::TakeOptions(ScreenSize screen) {
     m_crText = ParseRgb(0, 0, 0, m_strTextColor);
     ParseWindowRect(m_rectWindow, m_strWindowRect, screen);
     m_strFontName = FontFace(m_cmdInfo.m_strFontName);
-    m_nSmallIcon = m_nIconChoice == 1 ? kNotePadIcon : m_nIconChoice == 2 ? kHelpPageIcon : 0;
+    m_nSmallIcon = m_nIconChoice == 1 ? note_pad_icon : m_nIconChoice == 2 ? help_page_icon : 0;
 }
 
 // A file named on the command line is never replaced, even when it cannot be opened.
@@ -45,6 +47,8 @@ void CLecternApp::PickDefaultFile() {
 
 bool CLecternApp::ProcessShellCommand() {
     if (m_cmdInfo.m_nShellCommand == CLecternCommandLineInfo::ShellCommand::FileOpen)
-        return m_document.OnOpenDocument(m_cmdInfo.m_strFileName);
-    return m_document.OnNewDocument();
+        return document_.OnOpenDocument(m_cmdInfo.m_strFileName);
+    return document_.OnNewDocument();
 }
+
+} // namespace lectern::app

@@ -7,12 +7,14 @@
 
 #include <string>
 
+namespace lectern::app {
+
 // The viewer's application: the options for the whole run, the one document and the
 // commands that reach it. Nothing here knows the window system; CLecternShell stands for it.
 class CLecternApp : public LecternOptions {
 public:
     // Every message of the viewer goes to report.
-    explicit CLecternApp(MessageSink report);
+    explicit CLecternApp(document::MessageSink report);
 
     // Reads the command line, works out the options, opens the named or default file (or an
     // empty document) and shows the frame. False when the file could not be opened: the cause
@@ -20,13 +22,13 @@ public:
     bool InitInstance(int argc, const char* const* argv, ScreenSize screen, CLecternShell& shell);
 
     // Ctrl+N and File > Open (Ctrl+O).
-    bool OnFileNew() { return m_document.OnNewDocument(); }
-    bool OpenDocumentFile(const std::string& path) { return m_document.OnOpenDocument(path); }
+    bool OnFileNew() { return document_.OnNewDocument(); }
+    bool OpenDocumentFile(const std::string& path) { return document_.OnOpenDocument(path); }
 
     const LecternOptions& Options() const { return *this; }
-    CLecternDoc& Document() { return m_document; }
+    document::CLecternDoc& Document() { return document_; }
 
-    static ColorRef ParseRgb(int red, int green, int blue, std::string text);
+    static common::ColorRef ParseRgb(int red, int green, int blue, std::string text);
     static int NextListInt(std::string& text);
     static void ParseWindowRect(WindowRect& rect, std::string text, ScreenSize screen);
     // The requested face when it names a Courier, Arial or Verdana face, else "Courier".
@@ -42,5 +44,7 @@ private:
     void PickDefaultFile();
     bool ProcessShellCommand();
 
-    CLecternDoc m_document;
+    document::CLecternDoc document_;
 };
+
+} // namespace lectern::app

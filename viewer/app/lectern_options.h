@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace lectern::app {
+
 // Screen pixels; all four 0 when the command line gives no window.
 struct WindowRect {
     std::int32_t left = 0;
@@ -21,9 +23,9 @@ struct ScreenSize {
 };
 
 // The small window icons a user can choose; 0 keeps the frame's own icon.
-constexpr int kFrameIcon = 128;
-constexpr int kHelpPageIcon = 130;
-constexpr int kNotePadIcon = 131;
+constexpr int frame_icon = 128;
+constexpr int help_page_icon = 130;
+constexpr int note_pad_icon = 131;
 
 // The viewer's options, computed once at start-up from the command line and constant after.
 // The frame takes the menu flag, the window rectangle and the small icon while it is made;
@@ -31,10 +33,12 @@ constexpr int kNotePadIcon = 131;
 struct LecternOptions {
     std::string m_strWindowTitle;
     bool m_bShowMenu = true;
-    ColorRef m_crBackground = MakeColorRef(255, 255, 226);
-    ColorRef m_crText = MakeColorRef(0, 0, 0);
+    common::ColorRef m_crBackground = common::MakeColorRef(255, 255, 226);
+    common::ColorRef m_crText = common::MakeColorRef(0, 0, 0);
     WindowRect m_rectWindow;
     std::string m_strFontName = "Courier";
     int m_nIconChoice = 0;
-    int m_nSmallIcon = 0; // kNotePadIcon, kHelpPageIcon or 0 for none
+    int m_nSmallIcon = 0; // note_pad_icon, help_page_icon or 0 for none
 };
+
+} // namespace lectern::app

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace lectern::app {
+
 class CLecternApp;
 
 // What start-up needs of the window system.
@@ -14,3 +16,5 @@ public:
     virtual void SetMainWindowTitle(const std::string& title) = 0;
     virtual void ShowMainWindow() = 0;
 };
+
+} // namespace lectern::app

@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstdlib>
 
+namespace lectern::app {
+
 namespace {
 
 // The text's leading decimal number: blanks skipped, an optional sign, then digits; 0 when
@@ -30,17 +32,17 @@ bool TakeListItem(std::string& text, std::string& item) {
 
 // "r,g,b"; a component that is missing keeps its default, and a text with no comma after a
 // number keeps all three.
-ColorRef CLecternApp::ParseRgb(int red, int green, int blue, std::string text) {
+common::ColorRef CLecternApp::ParseRgb(int red, int green, int blue, std::string text) {
     std::string item;
     if (text.empty() || !TakeListItem(text, item))
-        return MakeColorRef(red, green, blue);
+        return common::MakeColorRef(red, green, blue);
     red = DecimalValue(item);
     if (text.empty() || !TakeListItem(text, item))
-        return MakeColorRef(red, green, blue);
+        return common::MakeColorRef(red, green, blue);
     green = DecimalValue(item);
     if (!text.empty())
         blue = DecimalValue(text);
-    return MakeColorRef(red, green, blue);
+    return common::MakeColorRef(red, green, blue);
 }
 
 // Without a further comma the whole text is the item and stays, so later calls repeat it.
@@ -84,9 +86,11 @@ void CLecternApp::ParseWindowRect(WindowRect& rect, std::string text, ScreenSize
 }
 
 std::string CLecternApp::FontFace(const std::string& requested) {
-    const std::string upper = ToUpperAscii(requested);
+    const std::string upper = common::ToUpperAscii(requested);
     for (const char* face : {"COURIER", "ARIAL", "VERDANA"})
         if (upper.find(face) != std::string::npos)
             return requested;
     return "Courier";
 }
+
+} // namespace lectern::app

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace lectern::common {
+
 // Option keywords, font names and markup tags are compared in any letter case; they are
 // ASCII, so bytes of code page 1252 above 0x7F never change.
 constexpr char ToUpperAscii(char c) {
@@ -43,3 +45,5 @@ inline std::size_t FindNoCase(std::string_view text, std::string_view upperNeedl
     }
     return std::string_view::npos;
 }
+
+} // namespace lectern::common

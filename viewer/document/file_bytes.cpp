@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace lectern::document {
+
 namespace {
 
 // Room for a file that grows while it is read, or that tells no size (such as a pipe).
-constexpr std::size_t kGrowth = 1 << 16;
+constexpr std::size_t growth = 1 << 16;
 
 } // namespace
 
@@ -30,15 +32,15 @@ InputFile::~InputFile() {
         close(fd_);
 }
 
-bool InputFile::ReadAll(ByteBuffer& bytes) {
+bool InputFile::ReadAll(lines::ByteBuffer& bytes) {
     struct stat info {};
     const std::size_t expected =
         fstat(fd_, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
     // One byte more than the size tells whether the file ended there without a second read.
-    bytes = ByteBuffer(expected + 1);
+    bytes = lines::ByteBuffer(expected + 1);
     for (;;) {
         if (bytes.size() == bytes.capacity())
-            bytes.reserve(bytes.capacity() + std::max(kGrowth, bytes.capacity() / 2));
+            bytes.reserve(bytes.capacity() + std::max(growth, bytes.capacity() / 2));
         const ssize_t got = read(fd_, bytes.data() + bytes.size(), bytes.capacity() - bytes.size());
         if (got == 0)
             return true;
@@ -48,3 +50,5 @@ bool InputFile::ReadAll(ByteBuffer& bytes) {
             bytes.resize(bytes.size() + static_cast<std::size_t>(got));
     }
 }
+
+} // namespace lectern::document

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace lectern::document {
+
 // A file opened for reading, closed when this goes. A folder cannot be opened as a file
 // (EISDIR).
 class InputFile {
@@ -17,9 +19,11 @@ public:
     int OpenError() const { return error_; }
     // The whole file, read straight into one buffer of its size. False when a read fails part
     // way; throws std::bad_alloc when the memory cannot be had.
-    bool ReadAll(ByteBuffer& bytes);
+    bool ReadAll(lines::ByteBuffer& bytes);
 
 private:
     int fd_ = -1;
     int error_ = 0;
 };
+
+} // namespace lectern::document

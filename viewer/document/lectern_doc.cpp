@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <new>
 
+namespace lectern::document {
+
 bool CLecternDoc::OnNewDocument() {
     // A new document shows no lines: keeping the last file's lines under "Untitled" would
     // pass them off as a document that is not there.
@@ -25,7 +27,7 @@ bool CLecternDoc::OnOpenDocument(const std::string& path) {
     m_lines.Clear();
     bool read = false;
     try {
-        ByteBuffer bytes;
+        lines::ByteBuffer bytes;
         read = file.ReadAll(bytes);
         if (read)
             m_lines.Load(std::move(bytes), report_);
@@ -56,3 +58,5 @@ void CLecternDoc::NotifyOpened() {
     for (const auto& [id, observer] : observers_)
         observer();
 }
+
+} // namespace lectern::document

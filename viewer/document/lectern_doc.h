@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+namespace lectern::document {
+
 // The viewer's one document: the lines of the file on show and the title the frame shows.
 // It only ever reads files.
 class CLecternDoc {
@@ -37,3 +39,5 @@ private:
     std::map<int, std::function<void()>> observers_;
     int nextObserverId_ = 1;
 };
+
+} // namespace lectern::document

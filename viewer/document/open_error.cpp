@@ -4,6 +4,8 @@
 #include <cstring>
 #include <filesystem>
 
+namespace lectern::document {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -43,3 +45,5 @@ std::string OpenErrorMessage(const std::string& path, int error) {
         return shown + " could not be opened: " + std::strerror(error) + ".";
     }
 }
+
+} // namespace lectern::document

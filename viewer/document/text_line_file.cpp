@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+namespace lectern::document {
+
 namespace {
 
 // The next position of one byte value at or after a given position, looked up again only once
@@ -47,7 +49,7 @@ std::string StoreFullMessage(int limit) {
 
 } // namespace
 
-void CTextLineFile::Load(ByteBuffer bytes, const MessageSink& report) {
+void CTextLineFile::Load(lines::ByteBuffer bytes, const MessageSink& report) {
     // The buffer moves into the store but stays where it is in memory.
     const std::string_view all = bytes.view();
     BeginInPlace(std::move(bytes), CountLineEnds(all) + 1);
@@ -77,7 +79,9 @@ void CTextLineFile::Load(ByteBuffer bytes, const MessageSink& report) {
 }
 
 void CTextLineFile::Load(std::string_view bytes, const MessageSink& report) {
-    ByteBuffer copy(bytes.size());
+    lines::ByteBuffer copy(bytes.size());
     copy.append(bytes);
     Load(std::move(copy), report);
 }
+
+} // namespace lectern::document

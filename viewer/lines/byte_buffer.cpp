@@ -6,9 +6,11 @@
 #include <new>
 #include <sys/mman.h>
 
+namespace lectern::lines {
+
 namespace {
 
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t huge_page = std::size_t{2} << 20;
 
 } // namespace
 
@@ -18,9 +20,9 @@ void ByteBuffer::Free::operator()(char* bytes) const {
 
 ByteBuffer::Block ByteBuffer::Allocate(std::size_t capacity) {
     void* bytes = nullptr;
-    if (capacity >= kHugePage) {
-        const std::size_t rounded = (capacity + kHugePage - 1) / kHugePage * kHugePage;
-        bytes = std::aligned_alloc(kHugePage, rounded);
+    if (capacity >= huge_page) {
+        const std::size_t rounded = (capacity + huge_page - 1) / huge_page * huge_page;
+        bytes = std::aligned_alloc(huge_page, rounded);
         if (bytes != nullptr)
             madvise(bytes, rounded, MADV_HUGEPAGE);
     } else {
@@ -78,3 +80,5 @@ void ByteBuffer::append(std::string_view bytes) {
     std::memcpy(bytes_.get() + size_, bytes.data(), bytes.size());
     size_ += bytes.size();
 }
+
+} // namespace lectern::lines

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string_view>
 
+namespace lectern::lines {
+
 // A block of bytes that is not filled with zeros when it is made, so that a file can be read
 // straight into it. Its size may be set anywhere up to its capacity; appending grows it. A large
 // block asks the system for huge pages: walking hundreds of megabytes of text in 4 KiB pages
@@ -42,3 +44,5 @@ private:
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
 };
+
+} // namespace lectern::lines

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace lectern::lines {
+
 void LineOffsets::clear() {
     std::vector<std::uint32_t>().swap(low_);
     std::vector<std::size_t>().swap(wraps_);
@@ -28,3 +30,5 @@ std::uint64_t LineOffsets::operator[](std::size_t index) const {
     const auto high = std::upper_bound(wraps_.begin(), wraps_.end(), index) - wraps_.begin();
     return static_cast<std::uint64_t>(high) << 32 | low_[index];
 }
+
+} // namespace lectern::lines

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace lectern::lines {
+
 // Where each line of a store begins, as 64-bit offsets kept in 32 bits each: offsets never
 // decrease, so the few places where they pass a further 4 GiB are enough to restore the rest.
 class LineOffsets {
@@ -21,3 +23,5 @@ private:
     // The index of the first offset of each further 4 GiB.
     std::vector<std::size_t> wraps_;
 };
+
+} // namespace lectern::lines

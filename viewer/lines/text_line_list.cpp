@@ -4,11 +4,13 @@
 #include <cstring>
 #include <new>
 
+namespace lectern::lines {
+
 void CTextLineList::Clear() {
     text_ = ByteBuffer();
     textEnd_ = 0;
     starts_.clear();
-    cursor_ = kAfterLast;
+    cursor_ = after_last;
     ++generation_;
 }
 
@@ -93,14 +95,14 @@ bool CTextLineList::GetFirst(std::string& out) {
 bool CTextLineList::GetNext(std::string& out) {
     if (cursor_ < 0 || cursor_ >= GetCount()) {
         // A pass that found no line stays ended, also when lines are added later.
-        cursor_ = kAfterLast;
+        cursor_ = after_last;
         out.clear();
         return false;
     }
     out = Line(cursor_++);
     // Past the last line the cursor stays at its end, also when lines are added later.
     if (cursor_ == GetCount())
-        cursor_ = kAfterLast;
+        cursor_ = after_last;
     return true;
 }
 
@@ -111,3 +113,5 @@ bool CTextLineList::NextLine(std::string& out) {
     }
     return GetNext(out);
 }
+
+} // namespace lectern::lines

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace lectern::lines {
+
 // The document's lines in file order, with one read cursor for passes over them. Lines are raw
 // bytes of the file (code page 1252) without their line ends, held back to back in one buffer
 // with a table of where each begins, so that any line is at hand at once.
@@ -57,9 +59,11 @@ private:
     ByteBuffer text_;
     std::uint64_t textEnd_ = 0;
     LineOffsets starts_;
-    static constexpr int kAfterLast = -1;
-    int cursor_ = kAfterLast;
+    static constexpr int after_last = -1;
+    int cursor_ = after_last;
     bool rewound_ = true;
     int maxCount_;
     std::uint64_t generation_ = 0;
 };
+
+} // namespace lectern::lines

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace lectern::qt {
+
 namespace {
 
 QLabel* PlainLabel(const QString& text, QWidget* parent) {
@@ -50,3 +52,5 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     // 200 by 100 dialog units of an 8-point dialog font.
     setFixedSize(300, 163);
 }
+
+} // namespace lectern::qt

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QString>
 
+namespace lectern::qt {
+
 namespace {
 
 QPixmap IconImage(int id, int size) {
@@ -15,7 +17,9 @@ QPixmap IconImage(int id, int size) {
 
 QIcon FrameIcon(int smallIcon) {
     QIcon icon;
-    icon.addPixmap(IconImage(kFrameIcon, 32));
-    icon.addPixmap(IconImage(smallIcon > 0 ? smallIcon : kFrameIcon, 16));
+    icon.addPixmap(IconImage(app::frame_icon, 32));
+    icon.addPixmap(IconImage(smallIcon > 0 ? smallIcon : app::frame_icon, 16));
     return icon;
 }
+
+} // namespace lectern::qt

@@ -5,6 +5,8 @@
 #include <QString>
 #include <string>
 
+namespace lectern::qt {
+
 // File names and the texts that carry them are the system's bytes in the model; Qt shows them
 // decoded the way it decodes file names.
 inline QString FromLocalBytes(const std::string& bytes) {
@@ -14,3 +16,5 @@ inline QString FromLocalBytes(const std::string& bytes) {
 inline std::string ToLocalBytes(const QString& text) {
     return QFile::encodeName(text).toStdString();
 }
+
+} // namespace lectern::qt

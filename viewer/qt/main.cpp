@@ -11,10 +11,11 @@ int main(int argc, char* argv[]) {
     QApplication application(qt_argc, argv);
     QApplication::setApplicationName("Lectern");
     QApplication::setApplicationVersion("1.3.0.0");
-    CLecternApp app(
-        [](const std::string& text) { ShowLecternMessage(text, QApplication::activeWindow()); });
-    CQtLecternShell shell; // the frame goes before the document it shows
-    if (!app.InitInstance(argc, argv, PrimaryScreenSize(), shell))
+    lectern::app::CLecternApp app([](const std::string& text) {
+        lectern::qt::ShowLecternMessage(text, QApplication::activeWindow());
+    });
+    lectern::qt::CQtLecternShell shell; // the frame goes before the document it shows
+    if (!app.InitInstance(argc, argv, lectern::qt::PrimaryScreenSize(), shell))
         return 1;
     return QApplication::exec();
 }

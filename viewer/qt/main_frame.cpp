@@ -11,18 +11,20 @@
 #include <QMenuBar>
 #include <memory>
 
+namespace lectern::qt {
+
 namespace {
 
 // Where the system puts a frame that the options do not place: its own default size.
-constexpr int kDefaultWidth = 640;
-constexpr int kDefaultHeight = 480;
+constexpr int default_width = 640;
+constexpr int default_height = 480;
 
 } // namespace
 
-CMainFrame::CMainFrame(CLecternApp& app, QWidget* parent) : QMainWindow(parent), app_(app) {
+CMainFrame::CMainFrame(app::CLecternApp& app, QWidget* parent) : QMainWindow(parent), app_(app) {
     setObjectName("MainFrame");
     setWindowIcon(FrameIcon(app_.Options().m_nSmallIcon));
-    setCentralWidget(new CLecternView(app_.Document(), app_.Options(), this));
+    setCentralWidget(new view::CLecternView(app_.Document(), app_.Options(), this));
 
     // Commands live on the frame so their keys work with or without the menu.
     openAction_ =
@@ -63,14 +65,14 @@ void CMainFrame::CreateMenus() {
 
 // The options' rectangle counts only when it is more than 50 pixels each way.
 void CMainFrame::PlaceWindow() {
-    const WindowRect& rect = app_.Options().m_rectWindow;
+    const app::WindowRect& rect = app_.Options().m_rectWindow;
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
     if (width > 50 && height > 50) {
         move(rect.left, rect.top);
         resize(width, height);
     } else {
-        resize(kDefaultWidth, kDefaultHeight);
+        resize(default_width, default_height);
     }
 }
 
@@ -98,3 +100,5 @@ void CMainFrame::OnAppAbout() {
     CAboutDlg about(this);
     about.exec();
 }
+
+} // namespace lectern::qt

@@ -2,8 +2,13 @@
 
 #include <QMainWindow>
 
-class CLecternApp;
 class QAction;
+
+namespace lectern::app {
+class CLecternApp;
+}
+
+namespace lectern::qt {
 
 // The viewer's main window: the page of the document, the menu (unless the options drop it),
 // Ctrl+N and Ctrl+O with or without the menu, and the title "name - Lectern".
@@ -11,7 +16,7 @@ class QAction;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    explicit CMainFrame(CLecternApp& app, QWidget* parent = nullptr);
+    explicit CMainFrame(app::CLecternApp& app, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
 private:
@@ -26,9 +31,11 @@ private:
     void OnAppAbout();
     void OnAppExit();
 
-    CLecternApp& app_;
+    app::CLecternApp& app_;
     QAction* openAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     int observerId_ = 0;
 };
+
+} // namespace lectern::qt

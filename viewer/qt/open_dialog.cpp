@@ -1,5 +1,7 @@
 #include "open_dialog.h"
 
+namespace lectern::qt {
+
 QFileDialog* MakeOpenDialog(QWidget* parent) {
     auto* dialog = new QFileDialog(parent, "Open");
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -12,3 +14,5 @@ QFileDialog* MakeOpenDialog(QWidget* parent) {
     dialog->setNameFilter("All Files (*.*) (*)");
     return dialog;
 }
+
+} // namespace lectern::qt

@@ -7,10 +7,12 @@
 #include <QMessageBox>
 #include <QScreen>
 
+namespace lectern::qt {
+
 CQtLecternShell::CQtLecternShell() = default;
 CQtLecternShell::~CQtLecternShell() = default;
 
-void CQtLecternShell::CreateMainFrame(CLecternApp& app) {
+void CQtLecternShell::CreateMainFrame(app::CLecternApp& app) {
     frame_ = std::make_unique<CMainFrame>(app);
 }
 
@@ -28,10 +30,12 @@ void ShowLecternMessage(const std::string& text, QWidget* parent) {
     box.exec();
 }
 
-ScreenSize PrimaryScreenSize() {
+app::ScreenSize PrimaryScreenSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return {};
     const QSize size = screen->geometry().size();
     return {size.width(), size.height() - 29};
 }
+
+} // namespace lectern::qt

@@ -6,16 +6,19 @@
 #include <memory>
 #include <string>
 
-class CMainFrame;
 class QWidget;
 
+namespace lectern::qt {
+
+class CMainFrame;
+
 // The viewer's windows on Qt: the one frame and the message boxes.
-class CQtLecternShell : public CLecternShell {
+class CQtLecternShell : public app::CLecternShell {
 public:
     CQtLecternShell();
     ~CQtLecternShell() override;
 
-    void CreateMainFrame(CLecternApp& app) override;
+    void CreateMainFrame(app::CLecternApp& app) override;
     void SetMainWindowTitle(const std::string& title) override;
     void ShowMainWindow() override;
 
@@ -29,4 +32,6 @@ private:
 void ShowLecternMessage(const std::string& text, QWidget* parent = nullptr);
 
 // The primary screen's width and its height less 29 pixels; 640 by 451 without a screen.
-ScreenSize PrimaryScreenSize();
+app::ScreenSize PrimaryScreenSize();
+
+} // namespace lectern::qt

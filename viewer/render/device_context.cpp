@@ -1,5 +1,7 @@
 #include "device_context.h"
 
+namespace lectern::render {
+
 std::int64_t TextWidth64(const FontMetrics& metrics, std::string_view text) {
     std::int64_t width = 0;
     for (const char byte : text)
@@ -10,3 +12,5 @@ std::int64_t TextWidth64(const FontMetrics& metrics, std::string_view text) {
 RenderSize TextExtent(const FontMetrics& metrics, std::string_view text) {
     return {static_cast<int>(PixelsOf64(TextWidth64(metrics, text))), metrics.height};
 }
+
+} // namespace lectern::render

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace lectern::render {
+
 struct RenderSize {
     int cx = 0;
     int cy = 0;
@@ -68,7 +70,7 @@ std::int64_t TextWidth64(const FontMetrics& metrics, std::string_view text);
 RenderSize TextExtent(const FontMetrics& metrics, std::string_view text);
 
 struct SolidBrush {
-    ColorRef colour = 0;
+    common::ColorRef colour = 0;
 };
 
 // The drawing surface the renderer paints on: the window while painting, or a recording
@@ -79,7 +81,7 @@ public:
 
     virtual void FillRect(const RenderRect& rect, const SolidBrush& brush) = 0;
     virtual void SetBkModeTransparent() = 0;
-    virtual void SetTextColor(ColorRef colour) = 0;
+    virtual void SetTextColor(common::ColorRef colour) = 0;
     virtual void SelectFont(const FontSpec& font) = 0;
     // Draws text with the top-left corner of its cell at x plus fraction64 / 64 pixels, and y.
     // The fraction places a stretch cut from a longer run of text where the run would put it.
@@ -89,3 +91,5 @@ public:
     // The part of the surface that needs painting, in the same coordinates as the drawing.
     virtual RenderRect GetClipBox() = 0;
 };
+
+} // namespace lectern::render

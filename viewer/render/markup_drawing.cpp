@@ -6,16 +6,18 @@
 #include <array>
 #include <string_view>
 
+namespace lectern::render {
+
 namespace {
 
-constexpr std::int64_t kLeftMargin = 5;
-constexpr int kEmptyLineHeight = 16;
-constexpr int kMaxTagPassesPerLine = 256;
+constexpr std::int64_t left_margin = 5;
+constexpr int empty_line_height = 16;
+constexpr int max_tag_passes_per_line = 256;
 // Glyphs may reach a little beyond their text cell; lines this close to the repainted area,
 // and characters this close beside it, are drawn as well so that a partial repaint matches a
 // full one.
-constexpr std::int64_t kGlyphOverhang = 16;
-constexpr std::int64_t kGlyphOverhangBeside = 32;
+constexpr std::int64_t glyph_overhang = 16;
+constexpr std::int64_t glyph_overhang_beside = 32;
 
 struct TagEffect {
     std::string_view prefix;
@@ -24,7 +26,7 @@ struct TagEffect {
 };
 
 // Compared in this order; the first prefix that the tag begins with acts.
-constexpr std::array<TagEffect, 14> kTagTable = {{
+constexpr std::array<TagEffect, 14> tag_table = {{
     {"<H1>", TagEffect::Font, FontSlot::H1},
     {"<H2>", TagEffect::Font, FontSlot::H2},
     {"<H3>", TagEffect::Font, FontSlot::H3},
@@ -49,17 +51,17 @@ bool IsAsciiLetter(char c) {
 
 PageExtent CMarkupRenderer::Draw(IDeviceContext* dc, const RenderRect& rect, PagePoint origin) {
     m_pDC = dc;
-    m_dcFont = -1;
+    dcFont_ = -1;
     m_pDC->FillRect(rect, m_brBackground);
     m_pDC->SetBkModeTransparent();
     m_pDC->SetTextColor(m_crPageText);
-    m_dcColour = m_crPageText;
+    dcColour_ = m_crPageText;
     if (HasCurrentLines()) {
         const RenderRect clip = m_pDC->GetClipBox();
-        const PaintArea area{clip.left + origin.x - kGlyphOverhangBeside,
-                             clip.top + origin.y - kGlyphOverhang,
-                             clip.right + origin.x + kGlyphOverhangBeside,
-                             clip.bottom + origin.y + kGlyphOverhang, origin};
+        const PaintArea area{clip.left + origin.x - glyph_overhang_beside,
+                             clip.top + origin.y - glyph_overhang,
+                             clip.right + origin.x + glyph_overhang_beside,
+                             clip.bottom + origin.y + glyph_overhang, origin};
         MeasureUntil(area.bottom);
         DrawLinesMeeting(area);
     }
@@ -69,11 +71,11 @@ PageExtent CMarkupRenderer::Draw(IDeviceContext* dc, const RenderRect& rect, Pag
 // Starts at the checkpoint above the area, walks to the first line that reaches into it and
 // draws from there until a line starts below it.
 void CMarkupRenderer::DrawLinesMeeting(const PaintArea& area) {
-    const Checkpoint& start = m_layout.CheckpointAt(area.top);
+    const Checkpoint& start = layout_.CheckpointAt(area.top);
     int index = start.line;
     std::int64_t top = start.top;
     LineState state = start.state;
-    const int measured = m_layout.MeasuredCount();
+    const int measured = layout_.MeasuredCount();
     for (; index < measured; ++index) {
         const LineResult line = DrawLine(index, top, state, LinePass::Walk, &area);
         if (top + line.height > area.top)
@@ -92,15 +94,15 @@ CMarkupRenderer::LineResult CMarkupRenderer::DrawLine(int index, std::int64_t to
                                                       const LineState& state, LinePass pass,
                                                       const PaintArea* area, LongLine* keep) {
     // A long line measured before is drawn from its runs.
-    const LongLine* kept = pass == LinePass::Measure ? nullptr : m_layout.FindLongLine(index);
+    const LongLine* kept = pass == LinePass::Measure ? nullptr : layout_.FindLongLine(index);
     if (kept != nullptr)
         return pass == LinePass::Walk ? LineResult{kept->height, 0, kept->next}
                                       : DrawLongLine(*kept, top, *area);
     const std::string_view line = m_pLines->Line(index);
     if (line.empty())
-        return {kEmptyLineHeight, 0, state};
+        return {empty_line_height, 0, state};
     LineResult result{0, 0, state};
-    std::int64_t x = kLeftMargin;
+    std::int64_t x = left_margin;
     result.next =
         WalkLine(line, state, [&](std::size_t begin, std::size_t end, const LineState& s) {
             const FontMetrics& metrics = MetricsOf(s.font);
@@ -159,7 +161,7 @@ template <class OnRun>
 LineState CMarkupRenderer::WalkLine(std::string_view line, LineState state, OnRun&& onRun) const {
     std::size_t pos = 0;
     std::size_t nextHash = std::string_view::npos;
-    for (int pass = 0; pass < kMaxTagPassesPerLine && pos < line.size(); ++pass) {
+    for (int pass = 0; pass < max_tag_passes_per_line && pos < line.size(); ++pass) {
         std::size_t open = line.size();
         const bool hasTag = SplitAtTag(line, pos, open);
         if (open > pos && (!m_bMarkup || state.bodySeen))
@@ -193,8 +195,8 @@ bool CMarkupRenderer::SplitAtTag(std::string_view line, std::size_t from, std::s
 std::size_t CMarkupRenderer::ApplyTag(std::string_view line, std::size_t open, LineState& state,
                                       std::size_t& nextHash) const {
     const std::string_view tag = line.substr(open);
-    for (const TagEffect& effect : kTagTable) {
-        if (!StartsWithNoCase(tag, effect.prefix))
+    for (const TagEffect& effect : tag_table) {
+        if (!common::StartsWithNoCase(tag, effect.prefix))
             continue;
         switch (effect.kind) {
         case TagEffect::Font:
@@ -217,22 +219,24 @@ std::size_t CMarkupRenderer::ApplyTag(std::string_view line, std::size_t open, L
     if (close == std::string_view::npos)
         return line.size();
     if (m_bMarkup && !state.bodySeen &&
-        FindNoCase(line.substr(open, close - open), "<BODY") != std::string_view::npos)
+        common::FindNoCase(line.substr(open, close - open), "<BODY") != std::string_view::npos)
         state.bodySeen = true;
     return close + 1;
 }
 
 const FontMetrics& CMarkupRenderer::MetricsOf(FontSlot slot) {
-    if (m_dcFont != static_cast<int>(slot)) {
+    if (dcFont_ != static_cast<int>(slot)) {
         m_pDC->SelectFont(GetFont(slot));
-        m_dcFont = static_cast<int>(slot);
+        dcFont_ = static_cast<int>(slot);
     }
     return m_pDC->GetFontMetrics();
 }
 
-void CMarkupRenderer::UseColour(ColorRef colour) {
-    if (colour != m_dcColour) {
+void CMarkupRenderer::UseColour(common::ColorRef colour) {
+    if (colour != dcColour_) {
         m_pDC->SetTextColor(colour);
-        m_dcColour = colour;
+        dcColour_ = colour;
     }
 }
+
+} // namespace lectern::render

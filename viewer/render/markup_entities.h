@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace lectern::render {
+
 // Where a run's replacements stop: every entity that comes before cutoffEntity in the table is
 // replaced, cutoffEntity itself up to and including its occurrence at cutoffPos, later ones not.
 struct EntityCutoff {
@@ -71,3 +73,5 @@ template <class Visit> void EntityRun::ForEachFrom(std::size_t from, Visit&& vis
         }
     }
 }
+
+} // namespace lectern::render

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace lectern::render {
+
 void CMarkupLineLayout::Clear(const LineState& start) {
     checkpoints_.assign(1, Checkpoint{0, 0, start});
     longLines_.clear();
@@ -22,8 +24,8 @@ void CMarkupLineLayout::AddLine(int height, std::int64_t right, std::size_t byte
     next_ = next;
     ++linesSinceCheckpoint_;
     bytesSinceCheckpoint_ += bytes;
-    if (linesSinceCheckpoint_ >= kLinesPerCheckpoint ||
-        bytesSinceCheckpoint_ >= kBytesPerCheckpoint) {
+    if (linesSinceCheckpoint_ >= lines_per_checkpoint ||
+        bytesSinceCheckpoint_ >= bytes_per_checkpoint) {
         checkpoints_.push_back({measured_, height_, next_});
         linesSinceCheckpoint_ = 0;
         bytesSinceCheckpoint_ = 0;
@@ -46,3 +48,5 @@ const LongLine* CMarkupLineLayout::FindLongLine(int line) const {
                                         [](const LongLine& l, int v) { return l.line < v; });
     return found != longLines_.end() && found->line == line ? &*found : nullptr;
 }
+
+} // namespace lectern::render

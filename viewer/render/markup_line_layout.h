@@ -8,13 +8,15 @@
 #include <cstdint>
 #include <vector>
 
+namespace lectern::render {
+
 // The renderer's seven fonts, in the order the renderer holds them.
 enum class FontSlot : std::uint8_t { Normal, H1, H2, H3, H4, H5, Bold };
 
 // The drawing state in force where a line starts, set by the tags of the lines above it.
 struct LineState {
     FontSlot font = FontSlot::Normal;
-    ColorRef textColour = 0;
+    common::ColorRef textColour = 0;
     bool bodySeen = false;
     bool operator==(const LineState&) const = default;
 };
@@ -34,7 +36,7 @@ struct RunPlace {
     std::int64_t x = 0; // page pixels
     std::int64_t width = 0;
     FontSlot font = FontSlot::Normal;
-    ColorRef colour = 0;
+    common::ColorRef colour = 0;
     EntityCutoff entities;
     RunMarks marks;
 };
@@ -52,7 +54,7 @@ struct LongLine {
 class CMarkupLineLayout {
 public:
     // Lines from this length on are kept as long lines.
-    static constexpr std::size_t kLongLineBytes = 64 * 1024;
+    static constexpr std::size_t long_line_bytes = 64 * 1024;
 
     void Clear(const LineState& start);
     // The next line has been measured: height pixels high, reaching right (0 when it draws no
@@ -73,8 +75,8 @@ public:
     const LongLine* FindLongLine(int line) const;
 
 private:
-    static constexpr int kLinesPerCheckpoint = 32;
-    static constexpr std::size_t kBytesPerCheckpoint = 32 * 1024;
+    static constexpr int lines_per_checkpoint = 32;
+    static constexpr std::size_t bytes_per_checkpoint = 32 * 1024;
 
     std::vector<Checkpoint> checkpoints_;
     std::vector<LongLine> longLines_;
@@ -86,3 +88,5 @@ private:
     std::size_t bytesSinceCheckpoint_ = 0;
     bool complete_ = false;
 };
+
+} // namespace lectern::render

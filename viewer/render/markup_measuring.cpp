@@ -1,9 +1,11 @@
 #include "markup_renderer.h"
 #include "text_line_list.h"
 
+namespace lectern::render {
+
 namespace {
 
-constexpr std::int64_t kExtentMargin = 10;
+constexpr std::int64_t extent_margin = 10;
 
 } // namespace
 
@@ -11,43 +13,45 @@ bool CMarkupRenderer::MeasureMore(IDeviceContext* dc, std::size_t byteBudget) {
     if (IsMeasured())
         return true;
     m_pDC = dc;
-    m_dcFont = -1;
-    for (std::size_t measured = 0; measured < byteBudget && !m_layout.IsComplete();)
+    dcFont_ = -1;
+    for (std::size_t measured = 0; measured < byteBudget && !layout_.IsComplete();)
         measured += MeasureNextLine();
-    return m_layout.IsComplete();
+    return layout_.IsComplete();
 }
 
 bool CMarkupRenderer::IsMeasured() const {
-    return !HasCurrentLines() || m_layout.IsComplete();
+    return !HasCurrentLines() || layout_.IsComplete();
 }
 
 PageExtent CMarkupRenderer::MeasuredExtent() const {
     if (!HasCurrentLines())
-        return {kExtentMargin, kExtentMargin};
-    return {m_layout.MaxRight() + kExtentMargin, m_layout.MeasuredHeight() + kExtentMargin};
+        return {extent_margin, extent_margin};
+    return {layout_.MaxRight() + extent_margin, layout_.MeasuredHeight() + extent_margin};
 }
 
 void CMarkupRenderer::MeasureUntil(std::int64_t bottom) {
-    while (!m_layout.IsComplete() && m_layout.MeasuredHeight() < bottom)
+    while (!layout_.IsComplete() && layout_.MeasuredHeight() < bottom)
         MeasureNextLine();
 }
 
 // Measures the line after the last one measured; returns how much of the budget it took, at
 // least one byte for an empty line.
 std::size_t CMarkupRenderer::MeasureNextLine() {
-    const int index = m_layout.MeasuredCount();
+    const int index = layout_.MeasuredCount();
     const std::size_t bytes = m_pLines->Line(index).size();
     LongLine kept{index, 0, {}, {}};
-    const bool isLong = bytes >= CMarkupLineLayout::kLongLineBytes;
-    const LineResult line = DrawLine(index, m_layout.MeasuredHeight(), m_layout.NextState(),
+    const bool isLong = bytes >= CMarkupLineLayout::long_line_bytes;
+    const LineResult line = DrawLine(index, layout_.MeasuredHeight(), layout_.NextState(),
                                      LinePass::Measure, nullptr, isLong ? &kept : nullptr);
     if (isLong) {
         kept.height = line.height;
         kept.next = line.next;
-        m_layout.AddLongLine(std::move(kept));
+        layout_.AddLongLine(std::move(kept));
     }
-    m_layout.AddLine(line.height, line.right, bytes, line.next);
+    layout_.AddLine(line.height, line.right, bytes, line.next);
     if (index + 1 == m_pLines->GetCount())
-        m_layout.Finish();
+        layout_.Finish();
     return bytes + 1;
 }
+
+} // namespace lectern::render

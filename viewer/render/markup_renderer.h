@@ -8,7 +8,11 @@
 #include <string>
 #include <string_view>
 
+namespace lectern::lines {
 class CTextLineList;
+}
+
+namespace lectern::render {
 
 // Turns the document's lines into drawn text: plain, or in the viewer's small markup mode with
 // headings, bold, font colours, page colours, a font face and character entities.
@@ -22,8 +26,8 @@ public:
     CMarkupRenderer();
 
     // Sets the renderer up for a document; returns the first scroll extent, always 100 x 100.
-    RenderSize Prepare(CTextLineList* lines, std::string face, ColorRef textColour,
-                       ColorRef backgroundColour);
+    RenderSize Prepare(lines::CTextLineList* lines, std::string face, common::ColorRef textColour,
+                       common::ColorRef backgroundColour);
     // Fills rect with the page background and paints the lines that meet the device context's
     // clip box, measuring lines as far as that needs. The device context shows the page from
     // origin on. Returns the extent of what is measured (widest right edge and height, + 10).
@@ -36,13 +40,13 @@ public:
     const SolidBrush* GetBackgroundBrush() const { return &m_brBackground; }
 
     // The colour of the first "#RRGGBB" in text, or the defaults when there is none.
-    static ColorRef ParseHexColor(std::string& text, std::uint8_t red, std::uint8_t green,
-                                  std::uint8_t blue);
+    static common::ColorRef ParseHexColor(std::string& text, std::uint8_t red, std::uint8_t green,
+                                          std::uint8_t blue);
     static int HexByte(std::string& pair);
 
     bool IsMarkup() const { return m_bMarkup; }
-    ColorRef GetPageTextColor() const { return m_crPageText; }
-    ColorRef GetPageBackgroundColor() const { return m_crPageBackground; }
+    common::ColorRef GetPageTextColor() const { return m_crPageText; }
+    common::ColorRef GetPageBackgroundColor() const { return m_crPageBackground; }
     const FontSpec& GetFont(FontSlot slot) const;
 
 private:
@@ -87,14 +91,14 @@ private:
                          std::size_t& nextHash) const;
 
     const FontMetrics& MetricsOf(FontSlot slot);
-    void UseColour(ColorRef colour);
+    void UseColour(common::ColorRef colour);
 
     bool m_bMarkup = false;
-    CTextLineList* m_pLines = nullptr;
-    std::uint64_t m_linesGeneration = 0;
+    lines::CTextLineList* m_pLines = nullptr;
+    std::uint64_t linesGeneration_ = 0;
     SolidBrush m_brBackground;
-    ColorRef m_crPageText = 0;
-    ColorRef m_crPageBackground;
+    common::ColorRef m_crPageText = 0;
+    common::ColorRef m_crPageBackground;
     IDeviceContext* m_pDC = nullptr;
     FontSpec m_fontNormal;
     FontSpec m_fontH1;
@@ -105,7 +109,9 @@ private:
     FontSpec m_fontBold;
 
     // What is selected on the device context in use, so that it is changed only when needed.
-    int m_dcFont = -1;
-    ColorRef m_dcColour = 0;
-    CMarkupLineLayout m_layout;
+    int dcFont_ = -1;
+    common::ColorRef dcColour_ = 0;
+    CMarkupLineLayout layout_;
 };
+
+} // namespace lectern::render

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+namespace lectern::render {
+
 std::int64_t RunWidth64(const EntityRun& run, const FontMetrics& metrics, RunMarks* marks) {
     std::int64_t width = 0;
-    std::size_t nextMark = kRunMarkSpacing;
+    std::size_t nextMark = run_mark_spacing;
     run.ForEachFrom(0, [&](std::size_t pos, std::size_t, char byte) {
         if (marks != nullptr && pos >= nextMark) {
             marks->push_back({pos, width});
-            nextMark = pos + kRunMarkSpacing;
+            nextMark = pos + run_mark_spacing;
         }
         width += metrics.advance64[static_cast<unsigned char>(byte)];
         return true;
@@ -42,3 +44,5 @@ Stretch VisibleStretch(const EntityRun& run, const FontMetrics& metrics, std::in
     });
     return stretch;
 }
+
+} // namespace lectern::render

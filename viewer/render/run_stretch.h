@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace lectern::render {
+
 // A place in a long run where drawing can start: the source position of a character and the
 // run's width up to it, in 1/64 pixel.
 struct RunMark {
@@ -16,7 +18,7 @@ struct RunMark {
 using RunMarks = std::vector<RunMark>;
 
 // Marks are kept about this many source bytes apart.
-constexpr std::size_t kRunMarkSpacing = 4096;
+constexpr std::size_t run_mark_spacing = 4096;
 
 // The run's width in 1/64 pixel; with marks given, they are filled for the run.
 std::int64_t RunWidth64(const EntityRun& run, const FontMetrics& metrics, RunMarks* marks);
@@ -31,3 +33,5 @@ struct Stretch {
 // Looks from the last mark before left on, so a long run is not walked from its beginning.
 Stretch VisibleStretch(const EntityRun& run, const FontMetrics& metrics, std::int64_t left,
                        std::int64_t right, const RunMarks& marks);
+
+} // namespace lectern::render

@@ -10,85 +10,89 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace lectern::view {
+
 namespace {
 
-constexpr RenderSize kFirstExtent{100, 100};
-constexpr RenderSize kPageStep{400, 100};
-constexpr RenderSize kLineStep{15, 5};
+constexpr render::RenderSize first_extent{100, 100};
+constexpr render::RenderSize page_step{400, 100};
+constexpr render::RenderSize line_step{15, 5};
 // Measured in the first paint beyond what it shows: a read-me is measured whole at once.
-constexpr std::size_t kFirstPaintBytes = 256 * 1024;
+constexpr std::size_t first_paint_bytes = 256 * 1024;
 // Measured at a time while idle: a few milliseconds' work.
-constexpr std::size_t kIdleSliceBytes = 1024 * 1024;
+constexpr std::size_t idle_slice_bytes = 1024 * 1024;
 
 int StepOf(std::int64_t pixels) {
-    return static_cast<int>(std::min<std::int64_t>(pixels, ScrollAxis::kBarLimit));
+    return static_cast<int>(std::min<std::int64_t>(pixels, ScrollAxis::bar_limit));
 }
 
 } // namespace
 
-CLecternView::CLecternView(CLecternDoc& document, const LecternOptions& options, QWidget* parent)
-    : QAbstractScrollArea(parent), m_document(document), m_options(options),
-      m_horizontalBar(new CPageScrollBar(Qt::Horizontal)),
-      m_verticalBar(new CPageScrollBar(Qt::Vertical)) {
+CLecternView::CLecternView(document::CLecternDoc& document, const app::LecternOptions& options,
+                           QWidget* parent)
+    : QAbstractScrollArea(parent), document_(document), options_(options),
+      horizontalBar_(new CPageScrollBar(Qt::Horizontal)),
+      verticalBar_(new CPageScrollBar(Qt::Vertical)) {
     setObjectName("LecternView");
-    setHorizontalScrollBar(m_horizontalBar);
-    setVerticalScrollBar(m_verticalBar);
+    setHorizontalScrollBar(horizontalBar_);
+    setVerticalScrollBar(verticalBar_);
     // The page colour is painted here, over the whole client area, on every paint.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
-    m_measureTimer.setInterval(0);
-    connect(&m_measureTimer, &QTimer::timeout, this, &CLecternView::MeasureWhileIdle);
-    m_observerId = m_document.AddOpenedObserver([this] { OnInitialUpdate(); });
+    measureTimer_.setInterval(0);
+    connect(&measureTimer_, &QTimer::timeout, this, &CLecternView::MeasureWhileIdle);
+    observerId_ = document_.AddOpenedObserver([this] { OnInitialUpdate(); });
     OnInitialUpdate();
 }
 
 CLecternView::~CLecternView() {
-    m_document.RemoveOpenedObserver(m_observerId);
+    document_.RemoveOpenedObserver(observerId_);
 }
 
 void CLecternView::OnInitialUpdate() {
     viewport()->update();
-    m_measureTimer.stop();
+    measureTimer_.stop();
     m_bExtentSet = false;
-    RenderSize size = m_renderer.Prepare(&m_document.m_lines, m_options.m_strFontName,
-                                         m_options.m_crText, m_options.m_crBackground);
+    render::RenderSize size = m_renderer.Prepare(&document_.m_lines, options_.m_strFontName,
+                                                 options_.m_crText, options_.m_crBackground);
     if (size.cx < 1 || size.cy < 1)
-        size = kFirstExtent;
+        size = first_extent;
     SetScrollSizes(size, {}, {});
-    m_horizontalBar->setValue(0);
-    m_verticalBar->setValue(0);
+    horizontalBar_->setValue(0);
+    verticalBar_->setValue(0);
 }
 
-void CLecternView::OnDraw(IDeviceContext* dc) {
+void CLecternView::OnDraw(render::IDeviceContext* dc) {
     if (!m_bExtentSet)
-        m_renderer.MeasureMore(dc, kFirstPaintBytes);
-    const PageExtent size = m_renderer.Draw(dc, GetClientRect(), m_shown);
+        m_renderer.MeasureMore(dc, first_paint_bytes);
+    const render::PageExtent size = m_renderer.Draw(dc, GetClientRect(), shown_);
     if (!m_bExtentSet && size.cx > 0 && size.cy > 0) {
-        SetScrollSizes(size, kPageStep, kLineStep);
+        SetScrollSizes(size, page_step, line_step);
         m_bExtentSet = true;
         if (!m_renderer.IsMeasured())
-            m_measureTimer.start();
-    } else if (m_bExtentSet && size != m_sizes.total) {
+            measureTimer_.start();
+    } else if (m_bExtentSet && size != sizes_.total) {
         // The paint measured lines beyond the part measured before.
-        SetScrollSizes(size, kPageStep, kLineStep);
+        SetScrollSizes(size, page_step, line_step);
     }
 }
 
-bool CLecternView::OnEraseBkgnd(IDeviceContext* dc) {
+bool CLecternView::OnEraseBkgnd(render::IDeviceContext* dc) {
     dc->FillRect(GetClientRect(), *m_renderer.GetBackgroundBrush());
     return true;
 }
 
 void CLecternView::MeasureWhileIdle() {
-    QPainter painter(&m_measureSurface);
-    CQtDeviceContext dc(painter, QRect(), m_fonts);
-    if (m_renderer.MeasureMore(&dc, kIdleSliceBytes))
-        m_measureTimer.stop();
-    SetScrollSizes(m_renderer.MeasuredExtent(), kPageStep, kLineStep);
+    QPainter painter(&measureSurface_);
+    CQtDeviceContext dc(painter, QRect(), fonts_);
+    if (m_renderer.MeasureMore(&dc, idle_slice_bytes))
+        measureTimer_.stop();
+    SetScrollSizes(m_renderer.MeasuredExtent(), page_step, line_step);
 }
 
 // A page or line step of 0 becomes a tenth of the extent or of the page.
-void CLecternView::SetScrollSizes(PageExtent total, RenderSize page, RenderSize line) {
+void CLecternView::SetScrollSizes(render::PageExtent total, render::RenderSize page,
+                                  render::RenderSize line) {
     if (page.cx == 0)
         page.cx = StepOf(total.cx / 10);
     if (page.cy == 0)
@@ -97,14 +101,14 @@ void CLecternView::SetScrollSizes(PageExtent total, RenderSize page, RenderSize 
         line.cx = page.cx / 10;
     if (line.cy == 0)
         line.cy = page.cy / 10;
-    m_sizes = {total, page, line};
+    sizes_ = {total, page, line};
     UpdateBars();
 }
 
 // The bars keep showing the same page position when their units change with the extent.
 void CLecternView::UpdateBars() {
     const QSize client = viewport()->size();
-    const PagePoint shown = m_shown;
+    const render::PagePoint shown = shown_;
     const auto update = [](CPageScrollBar* bar, ScrollAxis& axis, std::int64_t total, int visible,
                            int page, int line, std::int64_t position) {
         axis.Set(total, visible, page, line);
@@ -114,24 +118,24 @@ void CLecternView::UpdateBars() {
         bar->SetVisibleSpan(axis.VisibleSpan());
         bar->setValue(axis.ValueOf(position));
     };
-    update(m_horizontalBar, m_horizontal, m_sizes.total.cx, client.width(), m_sizes.page.cx,
-           m_sizes.line.cx, shown.x);
-    update(m_verticalBar, m_vertical, m_sizes.total.cy, client.height(), m_sizes.page.cy,
-           m_sizes.line.cy, shown.y);
+    update(horizontalBar_, horizontal_, sizes_.total.cx, client.width(), sizes_.page.cx,
+           sizes_.line.cx, shown.x);
+    update(verticalBar_, vertical_, sizes_.total.cy, client.height(), sizes_.page.cy,
+           sizes_.line.cy, shown.y);
 }
 
-PagePoint CLecternView::BarPosition() const {
-    return {m_horizontal.PositionOf(m_horizontalBar->value()),
-            m_vertical.PositionOf(m_verticalBar->value())};
+render::PagePoint CLecternView::BarPosition() const {
+    return {horizontal_.PositionOf(horizontalBar_->value()),
+            vertical_.PositionOf(verticalBar_->value())};
 }
 
-RenderRect CLecternView::GetClientRect() const {
+render::RenderRect CLecternView::GetClientRect() const {
     return {0, 0, viewport()->width(), viewport()->height()};
 }
 
 void CLecternView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
-    CQtDeviceContext dc(painter, event->rect(), m_fonts);
+    CQtDeviceContext dc(painter, event->rect(), fonts_);
     OnEraseBkgnd(&dc);
     OnDraw(&dc);
 }
@@ -144,10 +148,10 @@ void CLecternView::resizeEvent(QResizeEvent* event) {
 // The bars count pixels, or units of pixels on a very long page, so the distance is taken
 // from the page positions rather than from the bars' change.
 void CLecternView::scrollContentsBy(int, int) {
-    const PagePoint now = BarPosition();
-    const std::int64_t dx = m_shown.x - now.x;
-    const std::int64_t dy = m_shown.y - now.y;
-    m_shown = now;
+    const render::PagePoint now = BarPosition();
+    const std::int64_t dx = shown_.x - now.x;
+    const std::int64_t dy = shown_.y - now.y;
+    shown_ = now;
     if (std::llabs(dx) < viewport()->width() && std::llabs(dy) < viewport()->height())
         viewport()->scroll(static_cast<int>(dx), static_cast<int>(dy));
     else
@@ -158,3 +162,5 @@ void CLecternView::scrollContentsBy(int, int) {
 void CLecternView::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
+
+} // namespace lectern::view

@@ -8,9 +8,16 @@
 #include <QImage>
 #include <QTimer>
 
-class CLecternDoc;
-class CPageScrollBar;
+namespace lectern::app {
 struct LecternOptions;
+}
+namespace lectern::document {
+class CLecternDoc;
+}
+
+namespace lectern::view {
+
+class CPageScrollBar;
 
 // The viewer's page: shows the document through the markup renderer on the page background,
 // scrolling over the extent that the renderer measured. It follows the document: every new or
@@ -24,20 +31,21 @@ class CLecternView : public QAbstractScrollArea {
 public:
     // Total extent, page step and line step, in pixels.
     struct ScrollSizes {
-        PageExtent total;
-        RenderSize page;
-        RenderSize line;
+        render::PageExtent total;
+        render::RenderSize page;
+        render::RenderSize line;
     };
 
     // The document and the options outlive the view.
-    CLecternView(CLecternDoc& document, const LecternOptions& options, QWidget* parent = nullptr);
+    CLecternView(document::CLecternDoc& document, const app::LecternOptions& options,
+                 QWidget* parent = nullptr);
     ~CLecternView() override;
 
     // Sets the renderer up for the document's current lines; the next paint fixes the extent.
     void OnInitialUpdate();
-    const ScrollSizes& GetScrollSizes() const { return m_sizes; }
+    const ScrollSizes& GetScrollSizes() const { return sizes_; }
     // Lines of the document are still being measured while the viewer is idle.
-    bool IsMeasuring() const { return m_measureTimer.isActive(); }
+    bool IsMeasuring() const { return measureTimer_.isActive(); }
     // The page may be made as small as its frame wishes; the scroll bars come and go.
     QSize minimumSizeHint() const override { return {0, 0}; }
 
@@ -48,28 +56,30 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void OnDraw(IDeviceContext* dc);
-    bool OnEraseBkgnd(IDeviceContext* dc);
+    void OnDraw(render::IDeviceContext* dc);
+    bool OnEraseBkgnd(render::IDeviceContext* dc);
     void MeasureWhileIdle();
-    void SetScrollSizes(PageExtent total, RenderSize page, RenderSize line);
+    void SetScrollSizes(render::PageExtent total, render::RenderSize page, render::RenderSize line);
     void UpdateBars();
-    PagePoint BarPosition() const;
-    RenderRect GetClientRect() const;
+    render::PagePoint BarPosition() const;
+    render::RenderRect GetClientRect() const;
 
-    CLecternDoc& m_document;
-    const LecternOptions& m_options;
-    int m_observerId = 0;
-    CMarkupRenderer m_renderer;
+    document::CLecternDoc& document_;
+    const app::LecternOptions& options_;
+    int observerId_ = 0;
+    render::CMarkupRenderer m_renderer;
     bool m_bExtentSet = false;
-    ScrollSizes m_sizes;
-    CQtFontCache m_fonts;
-    CPageScrollBar* m_horizontalBar;
-    CPageScrollBar* m_verticalBar;
-    ScrollAxis m_horizontal;
-    ScrollAxis m_vertical;
+    ScrollSizes sizes_;
+    CQtFontCache fonts_;
+    CPageScrollBar* horizontalBar_;
+    CPageScrollBar* verticalBar_;
+    ScrollAxis horizontal_;
+    ScrollAxis vertical_;
     // The page position the window's pixels show.
-    PagePoint m_shown;
-    QTimer m_measureTimer;
+    render::PagePoint shown_;
+    QTimer measureTimer_;
     // Idle measuring needs a device context but draws nothing.
-    QImage m_measureSurface{1, 1, QImage::Format_RGB32};
+    QImage measureSurface_{1, 1, QImage::Format_RGB32};
 };
+
+} // namespace lectern::view

@@ -2,6 +2,8 @@
 
 #include <QStyleOptionSlider>
 
+namespace lectern::view {
+
 CPageScrollBar::CPageScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent) {}
 
@@ -18,3 +20,5 @@ void CPageScrollBar::initStyleOption(QStyleOptionSlider* option) const {
     QScrollBar::initStyleOption(option);
     option->pageStep = visibleSpan_;
 }
+
+} // namespace lectern::view

@@ -2,6 +2,8 @@
 
 #include <QScrollBar>
 
+namespace lectern::view {
+
 // A scroll bar whose thumb shows the visible part of the page while a page click still moves by
 // the page step, which may be shorter than the visible part.
 class CPageScrollBar : public QScrollBar {
@@ -19,3 +21,5 @@ protected:
 private:
     int visibleSpan_ = 1;
 };
+
+} // namespace lectern::view

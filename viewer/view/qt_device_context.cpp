@@ -1,17 +1,19 @@
 #include "qt_device_context.h"
 
-#include "cp1252.h"
+#include "code_page.h"
 
 #include <QPainter>
+
+namespace lectern::view {
 
 CQtDeviceContext::CQtDeviceContext(QPainter& painter, const QRect& exposed, CQtFontCache& fonts)
     : painter_(painter), exposed_(exposed), fonts_(fonts) {}
 
-QColor CQtDeviceContext::ToQColor(ColorRef colour) {
+QColor CQtDeviceContext::ToQColor(common::ColorRef colour) {
     return QColor(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
 }
 
-void CQtDeviceContext::FillRect(const RenderRect& rect, const SolidBrush& brush) {
+void CQtDeviceContext::FillRect(const render::RenderRect& rect, const render::SolidBrush& brush) {
     painter_.fillRect(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)),
                       ToQColor(brush.colour));
 }
@@ -20,12 +22,12 @@ void CQtDeviceContext::SetBkModeTransparent() {
     painter_.setBackgroundMode(Qt::TransparentMode);
 }
 
-void CQtDeviceContext::SetTextColor(ColorRef colour) {
+void CQtDeviceContext::SetTextColor(common::ColorRef colour) {
     painter_.setPen(ToQColor(colour));
 }
 
 // Until a font is selected, text is drawn in the application's font.
-void CQtDeviceContext::SelectFont(const FontSpec& spec) {
+void CQtDeviceContext::SelectFont(const render::FontSpec& spec) {
     if (spec.IsEmpty())
         return;
     selected_ = &fonts_.Get(spec);
@@ -42,7 +44,7 @@ const CQtFontCache::Font& CQtDeviceContext::Selected() {
 
 void CQtDeviceContext::TextOut(int x, int y, std::string_view text, int fraction64) {
     const CQtFontCache::Font& font = Selected();
-    const std::u16string unicode = DecodeCp1252(text);
+    const std::u16string unicode = code_page::Decode(text);
     QString decoded = QString::fromUtf16(unicode.data(), static_cast<qsizetype>(unicode.size()));
     // Qt would move a tab on to its next 80-pixel stop; the viewer expands no tabs.
     decoded.replace(u'\t', u' ');
@@ -50,11 +52,13 @@ void CQtDeviceContext::TextOut(int x, int y, std::string_view text, int fraction
     painter_.drawText(QPointF(x + fraction64 / 64.0, y + font.ascent), decoded);
 }
 
-const FontMetrics& CQtDeviceContext::GetFontMetrics() {
+const render::FontMetrics& CQtDeviceContext::GetFontMetrics() {
     return Selected().metrics;
 }
 
-RenderRect CQtDeviceContext::GetClipBox() {
+render::RenderRect CQtDeviceContext::GetClipBox() {
     const QRect box = painter_.transform().inverted().mapRect(exposed_);
     return {box.left(), box.top(), box.right() + 1, box.bottom() + 1};
 }
+
+} // namespace lectern::view

@@ -7,22 +7,24 @@
 
 class QPainter;
 
+namespace lectern::view {
+
 // The renderer's device context on a QPainter: fonts come from the view's font cache, colours
 // become pens, and code page 1252 text is decoded before it is drawn.
-class CQtDeviceContext : public IDeviceContext {
+class CQtDeviceContext : public render::IDeviceContext {
 public:
     // exposed: the part of the painter's device that needs painting, in device pixels.
     CQtDeviceContext(QPainter& painter, const QRect& exposed, CQtFontCache& fonts);
 
-    void FillRect(const RenderRect& rect, const SolidBrush& brush) override;
+    void FillRect(const render::RenderRect& rect, const render::SolidBrush& brush) override;
     void SetBkModeTransparent() override;
-    void SetTextColor(ColorRef colour) override;
-    void SelectFont(const FontSpec& font) override;
+    void SetTextColor(common::ColorRef colour) override;
+    void SelectFont(const render::FontSpec& font) override;
     void TextOut(int x, int y, std::string_view text, int fraction64) override;
-    const FontMetrics& GetFontMetrics() override;
-    RenderRect GetClipBox() override;
+    const render::FontMetrics& GetFontMetrics() override;
+    render::RenderRect GetClipBox() override;
 
-    static QColor ToQColor(ColorRef colour);
+    static QColor ToQColor(common::ColorRef colour);
 
 private:
     const CQtFontCache::Font& Selected();
@@ -32,3 +34,5 @@ private:
     CQtFontCache& fonts_;
     const CQtFontCache::Font* selected_ = nullptr;
 };
+
+} // namespace lectern::view

@@ -1,6 +1,6 @@
 #include "qt_font_cache.h"
 
-#include "cp1252.h"
+#include "code_page.h"
 #include "screen_font.h"
 
 #include <QFontMetrics>
@@ -8,17 +8,19 @@
 #include <algorithm>
 #include <cmath>
 
+namespace lectern::view {
+
 namespace {
 
 // A tab takes one blank's width like any other character: the viewer expands no tabs.
 QChar DrawnCharacter(unsigned char byte) {
     const char text = byte == '\t' ? ' ' : static_cast<char>(byte);
-    return QChar(DecodeCp1252(std::string_view(&text, 1)).front());
+    return QChar(code_page::Decode(std::string_view(&text, 1)).front());
 }
 
-FontMetrics MeasureFont(const QFont& font) {
+render::FontMetrics MeasureFont(const QFont& font) {
     const QFontMetricsF metrics(font);
-    FontMetrics measured;
+    render::FontMetrics measured;
     for (int byte = 0; byte < 256; ++byte) {
         // Measured as a text, not as a lone character: in a text Qt gives control characters
         // no width.
@@ -33,15 +35,15 @@ FontMetrics MeasureFont(const QFont& font) {
 
 } // namespace
 
-QFont CQtFontCache::ToQFont(const FontSpec& spec) {
-    QFont font = ScreenFont(spec.face, spec.height, false);
+QFont CQtFontCache::ToQFont(const render::FontSpec& spec) {
+    QFont font = screen_fonts::ScreenFont(spec.face, spec.height, false);
     font.setWeight(static_cast<QFont::Weight>(spec.weight));
     font.setKerning(false);
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
-const CQtFontCache::Font& CQtFontCache::Get(const FontSpec& spec) {
+const CQtFontCache::Font& CQtFontCache::Get(const render::FontSpec& spec) {
     const auto found =
         std::find_if(fonts_.begin(), fonts_.end(), [&](const Font& f) { return f.spec == spec; });
     if (found != fonts_.end())
@@ -50,3 +52,5 @@ const CQtFontCache::Font& CQtFontCache::Get(const FontSpec& spec) {
     fonts_.push_back({spec, font, QFontMetrics(font).ascent(), MeasureFont(font)});
     return fonts_.back();
 }
+
+} // namespace lectern::view

@@ -5,23 +5,27 @@
 #include <QFont>
 #include <deque>
 
+namespace lectern::view {
+
 // The fonts a view draws with, kept from paint to paint: each as a QFont, with the ascent that
 // places its text and the advances of the 256 code-page bytes that measure it.
 class CQtFontCache {
 public:
     struct Font {
-        FontSpec spec;
+        render::FontSpec spec;
         QFont font;
         int ascent = 0;
-        FontMetrics metrics;
+        render::FontMetrics metrics;
     };
 
     // The font for the spec, made on first use; an empty spec is the application's font.
     // References stay valid as long as the cache.
-    const Font& Get(const FontSpec& spec);
+    const Font& Get(const render::FontSpec& spec);
 
-    static QFont ToQFont(const FontSpec& spec);
+    static QFont ToQFont(const render::FontSpec& spec);
 
 private:
     std::deque<Font> fonts_;
 };
+
+} // namespace lectern::view

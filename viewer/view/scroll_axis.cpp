@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace lectern::view {
+
 namespace {
 
 int Units(std::int64_t pixels, std::int64_t unit) {
@@ -12,7 +14,7 @@ int Units(std::int64_t pixels, std::int64_t unit) {
 
 void ScrollAxis::Set(std::int64_t total, int client, int pageStep, int lineStep) {
     range_ = std::max<std::int64_t>(0, total - client);
-    unit_ = std::max<std::int64_t>(1, (range_ + kBarLimit - 1) / kBarLimit);
+    unit_ = std::max<std::int64_t>(1, (range_ + bar_limit - 1) / bar_limit);
     maximum_ = static_cast<int>((range_ + unit_ - 1) / unit_);
     pageStep_ = Units(pageStep, unit_);
     singleStep_ = Units(lineStep, unit_);
@@ -29,3 +31,5 @@ int ScrollAxis::ValueOf(std::int64_t position) const {
         return maximum_;
     return static_cast<int>(std::max<std::int64_t>(position, 0) / unit_);
 }
+
+} // namespace lectern::view

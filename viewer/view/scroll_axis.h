@@ -2,12 +2,14 @@
 
 #include <cstdint>
 
+namespace lectern::view {
+
 // One direction of scrolling over a page that may be far longer than a scroll bar can count.
-// Up to kBarLimit pixels of scrolling the bar counts pixels; beyond, each unit of the bar stands
+// Up to bar_limit pixels of scrolling the bar counts pixels; beyond, each unit of the bar stands
 // for a whole number of pixels, enough to reach the end of the page, and the steps become units.
 class ScrollAxis {
 public:
-    static constexpr std::int64_t kBarLimit = std::int64_t{1} << 30;
+    static constexpr std::int64_t bar_limit = std::int64_t{1} << 30;
 
     // total: the page's extent; client: the visible part; pageStep, lineStep: pixels.
     void Set(std::int64_t total, int client, int pageStep, int lineStep);
@@ -30,3 +32,5 @@ private:
     int singleStep_ = 1;
     int visibleSpan_ = 1;
 };
+
+} // namespace lectern::view

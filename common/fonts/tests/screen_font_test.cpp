@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+using namespace screen_fonts;
+
 namespace {
 
 struct FaceCase {

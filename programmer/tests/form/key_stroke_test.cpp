@@ -1,6 +1,5 @@
-// Which character a key makes for the key handlers, how the fields' code page maps the
-// desktop's characters, and which passed keys the edit leaves to the desktop's edit.
-#include "code_page.h"
+// Which character a key makes for the key handlers, and which passed keys the edit leaves to the
+// desktop's edit.
 #include "edit.h"
 #include "key_stroke.h"
 #include "recording_ui.h"
@@ -52,23 +51,6 @@ TEST(KeyStroke, MakesTheCharactersTheKeyHandlersSee) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(CharacterOf(c.key), c.character);
     }
-}
-
-TEST(CodePage, EveryByteComesBackAndForeignCharactersBecomeQuestionMarks) {
-    std::string every_byte;
-    for (int b = 1; b < 0x100; ++b)
-        every_byte += static_cast<char>(b);
-    EXPECT_EQ(ToCodePage(FromCodePage(every_byte)), every_byte);
-    EXPECT_EQ(FromCodePage("\x80\x8A\x9F\xFF"), u"\u20AC\u0160\u0178\u00FF");
-    EXPECT_EQ(ToCodePage(u"a\u20ACb\u0416\u0080"), "a\x80"
-                                                   "b??");
-}
-
-TEST(CodePage, ControlCharactersAreTheC0AndC1ControlsAndDelete) {
-    for (char c : {'\x01', '\b', '\x1F', '\x7F', '\x81', '\x8D', '\x8F', '\x90', '\x9D'})
-        EXPECT_TRUE(IsControlCharacter(c)) << static_cast<int>(static_cast<unsigned char>(c));
-    for (char c : {' ', '~', '\x80', '\x9F', '\xA0', '\xFF'})
-        EXPECT_FALSE(IsControlCharacter(c)) << static_cast<int>(static_cast<unsigned char>(c));
 }
 
 class EditKeys : public ::testing::Test {

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+using namespace qt_skin;
+
 namespace {
 
 const char* const address2_line =

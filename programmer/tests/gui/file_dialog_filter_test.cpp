@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace qt_skin;
+
 TEST(FileDialogFilter, EachDescriptionStandsWithItsPattern) {
     EXPECT_EQ(NameFilters("*.eep|*.eep|*.txt|*.txt|*.obj|*.obj"),
               QStringList({"*.eep (*.eep)", "*.txt (*.txt)", "*.obj (*.obj)"}));

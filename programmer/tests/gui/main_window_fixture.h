@@ -18,7 +18,7 @@ protected:
         // The window shows the page that a new start replaces, so it goes first.
         window.reset();
         MainPageFixture::Start(port_opens);
-        window = std::make_unique<MainWindow>(*page);
+        window = std::make_unique<qt_skin::MainWindow>(*page);
         page->Show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -37,7 +37,7 @@ protected:
     }
 
     // Declared after the base's page, so that it is destroyed before it.
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<qt_skin::MainWindow> window;
 };
 
 // One notch of the mouse wheel turned towards the user over the widget.

@@ -8,6 +8,8 @@
 #include <QTabWidget>
 #include <functional>
 
+using namespace model;
+
 TEST_F(MainWindowTest, ShowsTheCustomerCaptionAtAFixedSize) {
     EXPECT_EQ(window->windowTitle(), "Z4V Pager Programmer Customer Version 1.22");
     EXPECT_EQ(window->centralWidget()->size(), QSize(561, 439));

@@ -10,6 +10,10 @@
 #include <QTimer>
 #include <functional>
 
+using namespace qt_skin;
+
+using namespace model;
+
 namespace {
 
 // The desktop's own dialogs and boxes, for one test.

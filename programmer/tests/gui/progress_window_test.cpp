@@ -7,6 +7,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace qt_skin;
+
+using namespace model;
+
 TEST(ProgressWindow, ShowsCaptionAndBarWhileTheModelShowsItAndHidesAfter) {
     RecordingUi ui;
     TState_Form form;

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <string>
 
+using namespace model;
+
 namespace {
 
 class ShortcutKeys : public MainWindowTest {

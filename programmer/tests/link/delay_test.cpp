@@ -36,8 +36,8 @@ struct ScriptedRig {
     VirtualSleeper sleeper{clock};
     ScriptedTimer timer;
     MicrowireEeprom chip;
-    SimulatedCable cable{lpt1_base, clock, &chip};
-    pager_link::ParallelPortPins pins{cable, lpt1_base};
+    SimulatedCable cable{platform::lpt1_base, clock, &chip};
+    pager_link::ParallelPortPins pins{cable, platform::lpt1_base};
     RecordingProgramEnd program_end;
     EepromLink link{pins, timer, sleeper, program_end};
 };
@@ -99,7 +99,7 @@ TEST(StoppedTimer, EndsTheProgramWithAMessageAndTouchesThePortNoMore) {
     ASSERT_FALSE(rig.cable.Accesses().empty());
     const PortAccessRecord& last = rig.cable.Accesses().back();
     EXPECT_TRUE(last.write);
-    EXPECT_EQ(last.port, lpt1_base);
+    EXPECT_EQ(last.port, platform::lpt1_base);
     EXPECT_EQ(last.value, 0x03);
 }
 
@@ -108,8 +108,8 @@ TEST(StoppedTimer, TimerNeverStartedStopsAWriteBeforeTheFirstClock) {
     VirtualSleeper sleeper(clock);
     platform::EmulatedIntervalTimer timer(clock);
     MicrowireEeprom chip;
-    SimulatedCable cable(lpt1_base, clock, &chip);
-    pager_link::ParallelPortPins pins(cable, lpt1_base);
+    SimulatedCable cable(platform::lpt1_base, clock, &chip);
+    pager_link::ParallelPortPins pins(cable, platform::lpt1_base);
     RecordingProgramEnd program_end;
     EepromLink link(pins, timer, sleeper, program_end);
     pager_link::PagerImage image{};
@@ -127,8 +127,8 @@ TEST(StoppedTimerDeathTest, ProgramEndsWithStatusOneAndSaysWhy) {
     VirtualClock clock;
     VirtualSleeper sleeper(clock);
     platform::EmulatedIntervalTimer timer(clock); // never started
-    SimulatedCable cable(lpt1_base, clock, nullptr);
-    pager_link::ParallelPortPins pins(cable, lpt1_base);
+    SimulatedCable cable(platform::lpt1_base, clock, nullptr);
+    pager_link::ParallelPortPins pins(cable, platform::lpt1_base);
     platform::ExitWithMessage program_end;
     EepromLink link(pins, timer, sleeper, program_end);
 

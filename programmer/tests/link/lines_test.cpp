@@ -10,9 +10,9 @@ using namespace link_sim;
 using pager_link::PagerImage;
 using namespace std::chrono_literals;
 
-constexpr int data_port = lpt1_base;
-constexpr int status_port = lpt1_base + 1;
-constexpr int control_port = lpt1_base + 2;
+constexpr int data_port = platform::lpt1_base;
+constexpr int status_port = platform::lpt1_base + 1;
+constexpr int control_port = platform::lpt1_base + 2;
 
 void expect_lines(const SimulatedCable& cable, std::uint8_t data, const char* after) {
     EXPECT_EQ(cable.Data(), data) << "data register after " << after;
@@ -95,18 +95,19 @@ TEST(Lines, EveryBitStepWaitsItsHundredMicroseconds) {
 
 // The LPT menu changes the port between commands; each command drives the port it claimed.
 TEST(Lines, FollowsThePortChosenInTheMenu) {
-    LinkRig rig(std::make_unique<MicrowireEeprom>(), lpt2_base);
+    LinkRig rig(std::make_unique<MicrowireEeprom>(), platform::lpt2_base);
 
-    ASSERT_TRUE(rig.pager_cable.claim_port(lpt1_base));
+    ASSERT_TRUE(rig.pager_cable.claim_port(platform::lpt1_base));
     EXPECT_FALSE(rig.pager_cable.check_link());
     EXPECT_TRUE(rig.cable.ClockEdges().empty());
 
-    ASSERT_TRUE(rig.pager_cable.claim_port(lpt2_base));
+    ASSERT_TRUE(rig.pager_cable.claim_port(platform::lpt2_base));
     const std::size_t before = rig.cable.Accesses().size();
     EXPECT_TRUE(rig.pager_cable.check_link());
     for (std::size_t i = before; i < rig.cable.Accesses().size(); ++i) {
         const int port = rig.cable.Accesses()[i].port;
-        EXPECT_TRUE(port >= lpt2_base && port <= lpt2_base + 2) << std::hex << port;
+        EXPECT_TRUE(port >= platform::lpt2_base && port <= platform::lpt2_base + 2)
+            << std::hex << port;
     }
 }
 

@@ -53,7 +53,7 @@ public:
 // has nothing attached.
 struct LinkRig {
     explicit LinkRig(std::unique_ptr<MicrowireEeprom> eeprom = std::make_unique<MicrowireEeprom>(),
-                     int cable_base = lpt1_base)
+                     int cable_base = platform::lpt1_base)
         : chip(std::move(eeprom)), cable(cable_base, clock, chip.get()) {
         link.timer_init();
         progress.SetMax(1000);
@@ -65,7 +65,7 @@ struct LinkRig {
     std::unique_ptr<MicrowireEeprom> chip;
     SimulatedCable cable;
     RecordingProgramEnd program_end;
-    pager_link::ParallelPortPins pins{cable, lpt1_base};
+    pager_link::ParallelPortPins pins{cable, platform::lpt1_base};
     pager_link::EepromLink link{pins, timer, sleeper, program_end};
     RecordingPortClaim claim;
     pager_link::EepromCable pager_cable{link, pins, claim};

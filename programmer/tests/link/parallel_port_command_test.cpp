@@ -30,7 +30,7 @@ bool mentions(const std::string& text, const std::string& part) {
 // A command's steps over the ppdev ports, with the pager on the simulated cable behind LPT 1.
 struct PpdevCommandRig {
     explicit PpdevCommandRig(const std::function<void(FakePpdev::Node&)>& lpt1_setup = {}) {
-        FakePpdev::Node node{.cable = &cable, .base = lpt1_base};
+        FakePpdev::Node node{.cable = &cable, .base = platform::lpt1_base};
         if (lpt1_setup)
             lpt1_setup(node);
         kernel->AddNode(lpt1, node);
@@ -46,11 +46,11 @@ struct PpdevCommandRig {
     VirtualSleeper sleeper{clock};
     platform::EmulatedIntervalTimer timer{clock};
     MicrowireEeprom chip;
-    SimulatedCable cable{lpt1_base, clock, &chip};
+    SimulatedCable cable{platform::lpt1_base, clock, &chip};
     std::shared_ptr<FakePpdev> kernel = std::make_shared<FakePpdev>();
     platform::PpdevPorts ports{kernel, lpt1, lpt2, {.wait = 50ms, .break_off = 50ms}};
     RecordingProgramEnd program_end;
-    pager_link::ParallelPortPins pins{ports, lpt1_base};
+    pager_link::ParallelPortPins pins{ports, platform::lpt1_base};
     pager_link::EepromLink link{pins, timer, sleeper, program_end};
     pager_link::EepromCable pager_cable{link, pins, ports};
     pager_link::TransferStep step = [] {
@@ -63,7 +63,7 @@ TEST(PpdevCommand, ReadHoldsThePortOnlyWhileItRuns) {
     PpdevCommandRig rig;
     rig.chip.LoadImage(varied_image());
 
-    ASSERT_TRUE(rig.pager_cable.claim_port(lpt1_base));
+    ASSERT_TRUE(rig.pager_cable.claim_port(platform::lpt1_base));
     EXPECT_TRUE(rig.kernel->Claimed(lpt1));
     ASSERT_TRUE(rig.pager_cable.check_link());
     PagerImage read{};
@@ -79,7 +79,7 @@ TEST(PpdevCommand, ReadHoldsThePortOnlyWhileItRuns) {
 
 TEST(PpdevCommand, WriteLetsThePortGoWithTheLinesAsItLeftThem) {
     PpdevCommandRig rig;
-    ASSERT_TRUE(rig.pager_cable.claim_port(lpt1_base));
+    ASSERT_TRUE(rig.pager_cable.claim_port(platform::lpt1_base));
     ASSERT_TRUE(rig.pager_cable.check_link());
     EXPECT_TRUE(rig.pager_cable.write_eeprom(varied_image(), rig.step));
     rig.pager_cable.free_port();
@@ -116,24 +116,26 @@ TEST_P(PpdevClaimFailure, EndsTheCommandAndSaysWhyOnStandardError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ports, PpdevClaimFailure,
-    testing::Values(
-        ClaimFailureCase{"HeldByAnotherDriver",
-                         [](FakePpdev::Node& node) {
-                             node.held_by_another_driver = true;
-                             node.holder = "lp";
-                         },
-                         lpt1_base, lpt1 + ": busy, the port is held by another driver (lp)"},
-        ClaimFailureCase{"PermissionDenied",
-                         [](FakePpdev::Node& node) { node.open_error = EACCES; }, lpt1_base,
-                         lpt1 + ": permission denied"},
-        ClaimFailureCase{
-            "SecondPortWithoutDeviceNode", {}, lpt2_base, lpt2 + ": no such device node"}),
+    testing::Values(ClaimFailureCase{"HeldByAnotherDriver",
+                                     [](FakePpdev::Node& node) {
+                                         node.held_by_another_driver = true;
+                                         node.holder = "lp";
+                                     },
+                                     platform::lpt1_base,
+                                     lpt1 + ": busy, the port is held by another driver (lp)"},
+                    ClaimFailureCase{"PermissionDenied",
+                                     [](FakePpdev::Node& node) { node.open_error = EACCES; },
+                                     platform::lpt1_base, lpt1 + ": permission denied"},
+                    ClaimFailureCase{"SecondPortWithoutDeviceNode",
+                                     {},
+                                     platform::lpt2_base,
+                                     lpt2 + ": no such device node"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PpdevCommand, APortErrorMidReadFailsTheReadAndTheCommandStillLetsGo) {
     PpdevCommandRig rig(
         [](FakePpdev::Node& node) { node.register_accesses_before_failure = 1000; });
-    ASSERT_TRUE(rig.pager_cable.claim_port(lpt1_base));
+    ASSERT_TRUE(rig.pager_cable.claim_port(platform::lpt1_base));
     ASSERT_TRUE(rig.pager_cable.check_link());
 
     testing::internal::CaptureStderr();

@@ -112,7 +112,7 @@ TEST(Claim, TakesOnlyThePortChosenAndGivesItBackOnRelease) {
     rig.Add(lpt1, working);
     rig.Add(lpt2, working);
 
-    ASSERT_TRUE(rig.ports.Claim(lpt2_base));
+    ASSERT_TRUE(rig.ports.Claim(platform::lpt2_base));
     EXPECT_TRUE(rig.kernel->Claimed(lpt2));
     EXPECT_FALSE(rig.kernel->Claimed(lpt1));
     EXPECT_EQ(rig.kernel->OpenDescriptors(), 1);
@@ -125,7 +125,7 @@ TEST(Claim, TakesOnlyThePortChosenAndGivesItBackOnRelease) {
 TEST(Claim, APortWithoutItsDeviceCannotBeHad) {
     PortsRig rig;
     rig.Add(lpt1, working);
-    EXPECT_FALSE(rig.ports.Claim(lpt2_base));
+    EXPECT_FALSE(rig.ports.Claim(platform::lpt2_base));
     EXPECT_TRUE(mentions(rig.ports.FailureReason(), lpt2 + ": no such device node"));
     EXPECT_FALSE(rig.ports.Claim(0x3BC));
     EXPECT_EQ(rig.ports.FailureReason(), "no parallel port at 0x3bc");
@@ -137,7 +137,7 @@ TEST(Claim, GivesUpOnAPortHeldTooLongAndLeavesNoWaitBehind) {
     PortsRig rig;
     rig.Add(lpt1, held_by_lp);
 
-    EXPECT_FALSE(rig.ports.Claim(lpt1_base));
+    EXPECT_FALSE(rig.ports.Claim(platform::lpt1_base));
     EXPECT_TRUE(mentions(rig.ports.FailureReason(),
                          lpt1 + ": busy, the port is held by another driver (lp)"));
     EXPECT_EQ(rig.kernel->WaitingClaims(), 0);
@@ -155,7 +155,7 @@ TEST(Claim, AWaitThatCannotBeBrokenOffLetsThePortGoWhenItReturns) {
     stuck.deaf_to_interrupts = true;
     rig.Add(lpt1, stuck);
 
-    EXPECT_FALSE(rig.ports.Claim(lpt1_base));
+    EXPECT_FALSE(rig.ports.Claim(platform::lpt1_base));
     EXPECT_TRUE(mentions(rig.ports.FailureReason(), "busy"));
     EXPECT_EQ(rig.kernel->WaitingClaims(), 1);
 
@@ -171,7 +171,7 @@ TEST(Claim, WaitsForADriverThatLetsGoWithinThePatience) {
         std::this_thread::sleep_for(20ms);
         rig.kernel->LetGo(lpt1);
     });
-    EXPECT_TRUE(rig.ports.Claim(lpt1_base));
+    EXPECT_TRUE(rig.ports.Claim(platform::lpt1_base));
     printer.join();
     EXPECT_TRUE(rig.kernel->Claimed(lpt1));
 }
@@ -180,7 +180,7 @@ TEST(Claim, GivesUpAfterAboutTwoSecondsByDefault) {
     PortsRig rig(platform::ClaimPatience{});
     rig.Add(lpt1, held_by_lp);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(rig.ports.Claim(lpt1_base));
+    EXPECT_FALSE(rig.ports.Claim(platform::lpt1_base));
     EXPECT_GE(std::chrono::steady_clock::now() - start, 2s);
     EXPECT_TRUE(mentions(rig.ports.FailureReason(), "was not let go within 2000 ms"));
 }
@@ -198,26 +198,27 @@ TEST(Registers, ReachTheClaimedPortAndFailLoudly) {
         std::vector<std::pair<int, int>> writes;
     } cable;
     PortsRig rig;
-    rig.Add(lpt1, {.cable = &cable, .base = lpt1_base, .register_accesses_before_failure = 3});
+    rig.Add(lpt1,
+            {.cable = &cable, .base = platform::lpt1_base, .register_accesses_before_failure = 3});
 
-    EXPECT_THROW(rig.ports.In(lpt1_base + 1), platform::PortError);
-    ASSERT_TRUE(rig.ports.Claim(lpt1_base));
-    rig.ports.Out(lpt1_base, 0x0C);
-    rig.ports.Out(lpt1_base + 2, 0x01);
-    EXPECT_EQ(rig.ports.In(lpt1_base + 1), 0x3F);
-    EXPECT_EQ(cable.writes,
-              (std::vector<std::pair<int, int>>{{lpt1_base, 0x0C}, {lpt1_base + 2, 1}}));
-    EXPECT_EQ(cable.reads, std::vector<int>{lpt1_base + 1});
-    EXPECT_THROW(rig.ports.Out(lpt2_base, 0x00), platform::PortError);
+    EXPECT_THROW(rig.ports.In(platform::lpt1_base + 1), platform::PortError);
+    ASSERT_TRUE(rig.ports.Claim(platform::lpt1_base));
+    rig.ports.Out(platform::lpt1_base, 0x0C);
+    rig.ports.Out(platform::lpt1_base + 2, 0x01);
+    EXPECT_EQ(rig.ports.In(platform::lpt1_base + 1), 0x3F);
+    EXPECT_EQ(cable.writes, (std::vector<std::pair<int, int>>{{platform::lpt1_base, 0x0C},
+                                                              {platform::lpt1_base + 2, 1}}));
+    EXPECT_EQ(cable.reads, std::vector<int>{platform::lpt1_base + 1});
+    EXPECT_THROW(rig.ports.Out(platform::lpt2_base, 0x00), platform::PortError);
 
     try {
-        rig.ports.In(lpt1_base + 1);
+        rig.ports.In(platform::lpt1_base + 1);
         ADD_FAILURE() << "a refused status read returned data";
     } catch (const platform::PortError& error) {
         EXPECT_EQ(std::string(error.what()), lpt1 + ": Input/output error");
     }
     rig.ports.Release();
-    EXPECT_THROW(rig.ports.Out(lpt1_base, 0x00), platform::PortError);
+    EXPECT_THROW(rig.ports.Out(platform::lpt1_base, 0x00), platform::PortError);
 }
 
 // The real kernel interface on nodes that are no parallel ports.

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace model;
+
 using form::TCheckBox;
 using form::TComboBox;
 using form::TControl;

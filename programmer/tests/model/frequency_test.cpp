@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace model;
+
 namespace {
 
 const char* const lower_warning =

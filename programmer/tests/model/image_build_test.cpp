@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <numeric>
 
+using namespace model;
+
 namespace {
 
 using ImageBuild = SettingsWindow;

@@ -11,6 +11,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+using namespace model;
+
 namespace {
 
 const std::string open_error = "File open error";

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+using namespace model;
+
 namespace {
 
 class ImageParseRules : public SettingsWindow {

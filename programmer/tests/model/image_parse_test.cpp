@@ -9,6 +9,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace model;
+
 namespace {
 
 using ImageChange = std::function<void(PagerImage&)>;

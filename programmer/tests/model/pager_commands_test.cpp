@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace model;
+
 namespace {
 
 const std::string link_error = "Link error, please check Connection";

@@ -12,19 +12,19 @@ protected:
         PagerHolds(WindowImage());
     }
 
-    PagerImage WindowImage() {
-        build_image(*page);
-        return pager_image;
+    model::PagerImage WindowImage() {
+        model::build_image(*page);
+        return model::pager_image;
     }
 
-    void PagerHolds(const PagerImage& image) { rig.chip->LoadImage(image); }
-    PagerImage PagerContents() const { return rig.chip->ReadImage(); }
+    void PagerHolds(const model::PagerImage& image) { rig.chip->LoadImage(image); }
+    model::PagerImage PagerContents() const { return rig.chip->ReadImage(); }
 
     // The pager's image changed as the test says, with its checksum made right again.
-    void PagerHoldsChanged(const std::function<void(PagerImage&)>& change) {
-        PagerImage image = PagerContents();
+    void PagerHoldsChanged(const std::function<void(model::PagerImage&)>& change) {
+        model::PagerImage image = PagerContents();
         change(image);
-        store_image_checksum(image);
+        model::store_image_checksum(image);
         PagerHolds(image);
     }
 

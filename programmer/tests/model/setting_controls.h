@@ -7,7 +7,7 @@
 
 // Every setting control of the window, page by page, so that a test can tell which of them
 // an action touched.
-inline std::vector<form::TControl*> SettingControls(TMain_Page& p) {
+inline std::vector<form::TControl*> SettingControls(model::TMain_Page& p) {
     std::vector<form::TControl*> controls = p.TabOrder();
     std::erase(controls, &p.PageControl1);
     std::erase(controls, &p.Memo1);
@@ -16,7 +16,7 @@ inline std::vector<form::TControl*> SettingControls(TMain_Page& p) {
 
 // Every check box whose state the image stores: all but "Auto", which only the write command
 // reads.
-inline std::vector<form::TCheckBox*> ImageCheckBoxes(TMain_Page& p) {
+inline std::vector<form::TCheckBox*> ImageCheckBoxes(model::TMain_Page& p) {
     std::vector<form::TCheckBox*> boxes;
     for (form::TControl* control : SettingControls(p))
         if (auto* box = dynamic_cast<form::TCheckBox*>(control); box && box != &p.CheckBox1)

@@ -20,7 +20,7 @@ protected:
     }
 
     static Bytes ImageBytes(int at, int n) {
-        return Bytes(pager_image.begin() + at, pager_image.begin() + at + n);
+        return Bytes(model::pager_image.begin() + at, model::pager_image.begin() + at + n);
     }
 
     // The log lines added since the given count.

@@ -7,7 +7,7 @@
 
 // What every setting control of the window holds, and whether it is enabled, one line each,
 // so that a test can tell whether an action left the window as it was.
-inline std::vector<std::string> WindowSettings(TMain_Page& p) {
+inline std::vector<std::string> WindowSettings(model::TMain_Page& p) {
     std::vector<std::string> lines;
     for (form::TControl* control : SettingControls(p)) {
         std::string value;

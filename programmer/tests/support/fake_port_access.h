@@ -3,7 +3,7 @@
 #include "port_access.h"
 
 // Port access whose opening succeeds or fails as the test says, counting the calls.
-class FakePortAccess : public PortAccess {
+class FakePortAccess : public platform::PortAccess {
 public:
     explicit FakePortAccess(bool opens = true) : opens(opens) {}
 

@@ -2,6 +2,8 @@
 
 #include "programmer_state.h"
 
+using namespace model;
+
 void ResetProgramState(unsigned os_version) {
     programmer_state = ProgrammerState{};
     programmer_state.os_version_value = os_version;

@@ -23,10 +23,10 @@ protected:
         ports = std::make_unique<FakePortAccess>(port_opens);
         timer_inits = 0;
         page.reset();
-        page = std::make_unique<TMain_Page>(
+        page = std::make_unique<model::TMain_Page>(
             *ports, [this] { ++timer_inits; }, rig.pager_cable);
-        Main_Page = page.get();
-        State_Form = &state_form;
+        model::Main_Page = page.get();
+        model::State_Form = &state_form;
     }
 
     const std::vector<std::string>& log() const { return page->Memo1.Lines(); }
@@ -35,7 +35,7 @@ protected:
     // The pager on the cable: a simulated EEPROM on virtual time.
     link_sim::LinkRig rig;
     std::unique_ptr<FakePortAccess> ports;
-    TState_Form state_form;
-    std::unique_ptr<TMain_Page> page;
+    model::TState_Form state_form;
+    std::unique_ptr<model::TMain_Page> page;
     int timer_inits = 0;
 };

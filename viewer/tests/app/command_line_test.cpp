@@ -2,6 +2,9 @@
 
 #include <ostream>
 
+using namespace lectern::app;
+using namespace lectern::common;
+
 namespace {
 
 using Params = std::vector<std::string>;
@@ -22,7 +25,7 @@ struct Colors {
     int text[3];
 };
 
-const OptionCase<Colors> kColorCases[] = {
+const OptionCase<Colors> color_cases[] = {
     {{}, {{255, 255, 226}, {0, 0, 0}}},
     {{"/COLOR=0,0,128"}, {{0, 0, 128}, {0, 0, 0}}},
     {{"-color=0,0,128"}, {{0, 0, 128}, {0, 0, 0}}},
@@ -48,9 +51,9 @@ TEST_P(ColorOptions, GiveThePageColors) {
     EXPECT_EQ(app->m_crText, MakeColorRef(text[0], text[1], text[2]));
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLines, ColorOptions, testing::ValuesIn(kColorCases));
+INSTANTIATE_TEST_SUITE_P(CommandLines, ColorOptions, testing::ValuesIn(color_cases));
 
-const OptionCase<const char*> kFontCases[] = {
+const OptionCase<const char*> font_cases[] = {
     {{}, "Courier"},
     {{"/FONT=Times New Roman"}, "Courier"},
     {{"/FONT=courier new"}, "courier new"},
@@ -68,17 +71,17 @@ TEST_P(FontOptions, GiveTheFontFace) {
     EXPECT_EQ(app->m_strFontName, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLines, FontOptions, testing::ValuesIn(kFontCases));
+INSTANTIATE_TEST_SUITE_P(CommandLines, FontOptions, testing::ValuesIn(font_cases));
 
-const OptionCase<int> kIconCases[] = {
+const OptionCase<int> icon_cases[] = {
     {{}, 0},
-    {{"/ICON=2"}, kHelpPageIcon},
-    {{"/ICON=12"}, kNotePadIcon},
-    {{"/ICON=1", "/ICON=3"}, kNotePadIcon},
-    {{"/ICON=2", "/ICON=0"}, kHelpPageIcon},
+    {{"/ICON=2"}, help_page_icon},
+    {{"/ICON=12"}, note_pad_icon},
+    {{"/ICON=1", "/ICON=3"}, note_pad_icon},
+    {{"/ICON=2", "/ICON=0"}, help_page_icon},
     {{"/ICON=0"}, 0},
     {{"/ICON="}, 0},
-    {{"-icon=1"}, kNotePadIcon},
+    {{"-icon=1"}, note_pad_icon},
 };
 
 class IconOptions : public StartUpTest, public testing::WithParamInterface<OptionCase<int>> {};
@@ -88,9 +91,9 @@ TEST_P(IconOptions, ChooseTheSmallIcon) {
     EXPECT_EQ(app->m_nSmallIcon, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLines, IconOptions, testing::ValuesIn(kIconCases));
+INSTANTIATE_TEST_SUITE_P(CommandLines, IconOptions, testing::ValuesIn(icon_cases));
 
-const OptionCase<bool> kMenuCases[] = {
+const OptionCase<bool> menu_cases[] = {
     {{}, true},
     {{"/NOMENU"}, false},
     {{"-nomenu"}, false},
@@ -107,7 +110,7 @@ TEST_P(MenuOptions, ShowOrDropTheMenu) {
     EXPECT_EQ(app->m_bShowMenu, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLines, MenuOptions, testing::ValuesIn(kMenuCases));
+INSTANTIATE_TEST_SUITE_P(CommandLines, MenuOptions, testing::ValuesIn(menu_cases));
 
 struct RootPathCase {
     const char* param;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace lectern::app;
+
 TEST(DefaultFile, NoneWhenTheFolderHoldsNoneOfTheNames) {
     TempFolder folder;
     folder.Write("other.txt", "x");

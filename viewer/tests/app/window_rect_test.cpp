@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+using namespace lectern::app;
+
 namespace {
 
 struct RectCase {
@@ -15,9 +17,9 @@ void PrintTo(const RectCase& rectCase, std::ostream* out) {
 }
 
 // A screen of 1024 by 768 pixels: 1024 by 739 for the window.
-constexpr ScreenSize kScreen{1024, 739};
+constexpr ScreenSize screen{1024, 739};
 
-const RectCase kRectCases[] = {
+const RectCase rect_cases[] = {
     {"", {0, 0, 0, 0}},
     {"100", {100, 100, 200, 200}},
     {"10,,30,40", {10, 0, 10, 0}},
@@ -35,11 +37,11 @@ class WindowRectangles : public testing::TestWithParam<RectCase> {};
 
 TEST_P(WindowRectangles, AreFittedToTheScreen) {
     WindowRect rect{1, 2, 3, 4};
-    CLecternApp::ParseWindowRect(rect, GetParam().text, kScreen);
+    CLecternApp::ParseWindowRect(rect, GetParam().text, screen);
     EXPECT_EQ(rect, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screen1024x768, WindowRectangles, testing::ValuesIn(kRectCases));
+INSTANTIATE_TEST_SUITE_P(Screen1024x768, WindowRectangles, testing::ValuesIn(rect_cases));
 
 } // namespace
 

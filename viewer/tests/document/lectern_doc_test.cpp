@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace lectern::document;
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -70,7 +72,7 @@ void PrintTo(const OpenErrorCase& openCase, std::ostream* out) {
     *out << openCase.name;
 }
 
-const OpenErrorCase kOpenErrors[] = {
+const OpenErrorCase open_errors[] = {
     {"MissingFile", [](const TempFolder& f) { return (f.path() / "missing.txt").string(); }, "",
      " was not found."},
     {"MissingFolder",
@@ -96,7 +98,7 @@ TEST_P(OpenErrors, AreReportedWithTheFullPathAndLeaveTheDocumentAsItWas) {
     EXPECT_EQ(opened, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByCause, OpenErrors, testing::ValuesIn(kOpenErrors),
+INSTANTIATE_TEST_SUITE_P(ByCause, OpenErrors, testing::ValuesIn(open_errors),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LecternDocTest, RelativeNameIsReportedWithItsFullPath) {

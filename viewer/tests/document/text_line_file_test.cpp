@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+using namespace lectern::document;
+using namespace lectern::lines;
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -29,12 +32,12 @@ struct ReadCase {
     Lines lines;
 };
 
-const std::string k127 = Bytes(127);
-const std::string k128 = Bytes(128);
-const std::string k300 = Bytes(300);
-const std::string k200WithNul = Bytes(10) + '\0' + Bytes(189, 'A');
+const std::string bytes_127 = Bytes(127);
+const std::string bytes_128 = Bytes(128);
+const std::string bytes_300 = Bytes(300);
+const std::string bytes_200_with_nul = Bytes(10) + '\0' + Bytes(189, 'A');
 
-const ReadCase kReadCases[] = {
+const ReadCase read_cases[] = {
     {"EmptyFile", "", {}},
     {"LfEndsLines", "a\nb\n", {"a", "b"}},
     {"CrLfEndsLines", "a\r\nb\n", {"a", "b"}},
@@ -47,13 +50,13 @@ const ReadCase kReadCases[] = {
     {"FileOfOneLfIsOneEmptyLine", "\n", {""}},
     {"NulEndsTheVisibleText", std::string("ab\0cd\nef\n", 9), {"ab", "ef"}},
     {"NulAtTheStartLeavesAnEmptyLine", std::string("\0xy\r\nz", 6), {"", "z"}},
-    {"LineWithNulBeyondOnePiece", k200WithNul + "\nnext\n", {Bytes(10), "next"}},
+    {"LineWithNulBeyondOnePiece", bytes_200_with_nul + "\nnext\n", {Bytes(10), "next"}},
     {"TabsAndControlBytesStay", "a\tb\x01\x7f\xe9", {"a\tb\x01\x7f\xe9"}},
-    {"Line127BytesThenLoneCr", k127 + "\rXyz\n", {k127, "Xyz"}},
-    {"Line128BytesWithoutEnding", k128, {k128}},
-    {"Line128BytesThenLf", k128 + "\nz", {k128, "z"}},
-    {"Line300Bytes", k300 + "\n", {k300}},
-    {"Line300BytesCrLf", k300 + "\r\n" + k300, {k300, k300}},
+    {"Line127BytesThenLoneCr", bytes_127 + "\rXyz\n", {bytes_127, "Xyz"}},
+    {"Line128BytesWithoutEnding", bytes_128, {bytes_128}},
+    {"Line128BytesThenLf", bytes_128 + "\nz", {bytes_128, "z"}},
+    {"Line300Bytes", bytes_300 + "\n", {bytes_300}},
+    {"Line300BytesCrLf", bytes_300 + "\r\n" + bytes_300, {bytes_300, bytes_300}},
 };
 
 void PrintTo(const ReadCase& readCase, std::ostream* out) {
@@ -68,7 +71,7 @@ TEST_P(LineReading, YieldsTheLinesOfTheBytes) {
     EXPECT_EQ(Read(GetParam().bytes), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bytes, LineReading, testing::ValuesIn(kReadCases),
+INSTANTIATE_TEST_SUITE_P(Bytes, LineReading, testing::ValuesIn(read_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextLineFile, LoadingReplacesTheLinesBefore) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace lectern::lines;
+
 TEST(TextLineList, NextLineOnAnEmptyStoreGivesNothing) {
     CTextLineList store;
     std::string line = "left over";
@@ -115,10 +117,17 @@ TEST(TextLineList, EveryChangeMovesTheGeneration) {
 }
 
 TEST(LineOffsets, KeepOffsetsBeyondFourGibibytes) {
-    constexpr std::uint64_t kGiB4 = std::uint64_t{1} << 32;
+    constexpr std::uint64_t four_gib = std::uint64_t{1} << 32;
     // Past one boundary, on it, and past two at once.
-    const std::vector<std::uint64_t> offsets = {
-        0, 5, kGiB4 - 1, kGiB4, kGiB4, kGiB4 + 7, 3 * kGiB4 + 1, 3 * kGiB4 + 2, 5 * kGiB4};
+    const std::vector<std::uint64_t> offsets = {0,
+                                                5,
+                                                four_gib - 1,
+                                                four_gib,
+                                                four_gib,
+                                                four_gib + 7,
+                                                3 * four_gib + 1,
+                                                3 * four_gib + 2,
+                                                5 * four_gib};
     LineOffsets table;
     for (std::uint64_t offset : offsets)
         table.push_back(offset);

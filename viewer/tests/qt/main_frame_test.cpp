@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+using namespace lectern::qt;
+
 namespace {
 
 // Starts the viewer on the real frame, in a folder of its own, on a 1024 by 768 screen.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace lectern::common;
+using namespace lectern::render;
+
 namespace {
 
 using TextRun = CRecordingDeviceContext::TextRun;
@@ -21,9 +24,9 @@ void ExpectRuns(const std::vector<TextRun>& actual, const std::vector<TextRun>& 
 TEST(DrawTest, PlainDocumentShowsTagsAndEntitiesAsWritten) {
     DrawnDocument doc({"<HTML lang=x>", "<B>a &lt; b</B>", "", "x"});
     // Normal font: 6 pixels a byte, 15 high; an empty line takes 16.
-    ExpectRuns(doc.dc.runs, {{5, 0, "<HTML lang=x>", kNormal, kPageText},
-                             {5, 15, "<B>a &lt; b</B>", kNormal, kPageText},
-                             {5, 46, "x", kNormal, kPageText}});
+    ExpectRuns(doc.dc.runs, {{5, 0, "<HTML lang=x>", normal_font, page_text},
+                             {5, 15, "<B>a &lt; b</B>", normal_font, page_text},
+                             {5, 46, "x", normal_font, page_text}});
     EXPECT_EQ(doc.size, (RenderSize{5 + 15 * 6 + 10, 15 + 15 + 16 + 15 + 10}));
 }
 
@@ -31,7 +34,7 @@ TEST(DrawTest, FillsRectWithPageBackgroundAndDrawsTransparently) {
     DrawnDocument doc({"text"});
     ASSERT_EQ(doc.dc.fills.size(), 1u);
     EXPECT_EQ(doc.dc.fills[0].rect, (RenderRect{0, 0, 640, 480}));
-    EXPECT_EQ(doc.dc.fills[0].colour, kPageBackground);
+    EXPECT_EQ(doc.dc.fills[0].colour, page_background);
     EXPECT_TRUE(doc.dc.transparent);
 }
 
@@ -55,30 +58,30 @@ TEST(DrawTest, MarkupWithoutBodyTagShowsNothingButCountsEmptyLines) {
 
 TEST(DrawTest, TextBeforeBodyTagOnItsLineIsHidden) {
     DrawnDocument doc({"<html>", "hidden<body bgcolor=#ffffff>shown"});
-    ExpectRuns(doc.dc.runs, {{5, 0, "shown", kNormal, kPageText}});
+    ExpectRuns(doc.dc.runs, {{5, 0, "shown", normal_font, page_text}});
 }
 
 TEST(DrawTest, LineOfOnlyTagsAddsNoHeight) {
     DrawnDocument doc({"<HTML><BODY>", "<B></B>", "next"});
-    ExpectRuns(doc.dc.runs, {{5, 0, "next", kNormal, kPageText}});
+    ExpectRuns(doc.dc.runs, {{5, 0, "next", normal_font, page_text}});
 }
 
 TEST(DrawTest, HeadingFontCarriesAcrossLinesUntilClosingTag) {
     DrawnDocument doc({"<HTML><BODY>", "<H1>Title", "more", "</H1>after"});
     // H1: 35 pixels high.
-    ExpectRuns(doc.dc.runs, {{5, 0, "Title", kH1, kPageText},
-                             {5, 35, "more", kH1, kPageText},
-                             {5, 70, "after", kNormal, kPageText}});
+    ExpectRuns(doc.dc.runs, {{5, 0, "Title", h1_font, page_text},
+                             {5, 35, "more", h1_font, page_text},
+                             {5, 70, "after", normal_font, page_text}});
     EXPECT_EQ(doc.size.cy, 70 + 15 + 10);
 }
 
 TEST(DrawTest, ClosingTagAlwaysReturnsToNormalFont) {
     DrawnDocument doc({"<HTML><BODY>", "<h2>Head <b>bold</b> tail</h2>", "next"});
     // H2 is 13 pixels a byte and 27 high, bold 7 a byte; runs share their top edge.
-    ExpectRuns(doc.dc.runs, {{5, 0, "Head ", kH2, kPageText},
-                             {70, 0, "bold", kBold, kPageText},
-                             {98, 0, " tail", kNormal, kPageText},
-                             {5, 27, "next", kNormal, kPageText}});
+    ExpectRuns(doc.dc.runs, {{5, 0, "Head ", h2_font, page_text},
+                             {70, 0, "bold", bold_font, page_text},
+                             {98, 0, " tail", normal_font, page_text},
+                             {5, 27, "next", normal_font, page_text}});
 }
 
 TEST(DrawTest, FontColourUntilClosingFontTagReturnsToBodyText) {
@@ -86,44 +89,44 @@ TEST(DrawTest, FontColourUntilClosingFontTagReturnsToBodyText) {
         {"<HTML><BODY TEXT=#102030>", "<FONT COLOR=#00ff80>green", "still</FONT>page"});
     const ColorRef green = MakeColorRef(0, 255, 128);
     const ColorRef body = MakeColorRef(0x10, 0x20, 0x30);
-    ExpectRuns(doc.dc.runs, {{5, 0, "green", kNormal, green},
-                             {5, 15, "still", kNormal, green},
-                             {35, 15, "page", kNormal, body}});
+    ExpectRuns(doc.dc.runs, {{5, 0, "green", normal_font, green},
+                             {5, 15, "still", normal_font, green},
+                             {35, 15, "page", normal_font, body}});
 }
 
 TEST(DrawTest, FontColourWithoutHashTakesLaterHashOrBlack) {
     DrawnDocument doc({"<HTML><BODY TEXT=#102030>", "<FONT COLOR=red>a #FF0000</FONT>",
                        "<FONT COLOR=red>b</FONT>"});
-    ExpectRuns(doc.dc.runs, {{5, 0, "a #FF0000", kNormal, MakeColorRef(255, 0, 0)},
-                             {5, 15, "b", kNormal, MakeColorRef(0, 0, 0)}});
+    ExpectRuns(doc.dc.runs, {{5, 0, "a #FF0000", normal_font, MakeColorRef(255, 0, 0)},
+                             {5, 15, "b", normal_font, MakeColorRef(0, 0, 0)}});
 }
 
 TEST(DrawTest, TagsWithOtherAttributesAreConsumedWithoutEffect) {
     DrawnDocument doc({"<HTML><BODY>", "<FONT SIZE=2 COLOR=#FF0000>x<H1 ALIGN=center>y<P>z"});
-    ExpectRuns(doc.dc.runs, {{5, 0, "x", kNormal, kPageText},
-                             {11, 0, "y", kNormal, kPageText},
-                             {17, 0, "z", kNormal, kPageText}});
+    ExpectRuns(doc.dc.runs, {{5, 0, "x", normal_font, page_text},
+                             {11, 0, "y", normal_font, page_text},
+                             {17, 0, "z", normal_font, page_text}});
 }
 
 TEST(DrawTest, LessThanFollowedByBlankMakesRestOfLineText) {
     DrawnDocument doc({"<HTML><BODY>", "a < b <B>c", "<3 <B>d"});
-    ExpectRuns(doc.dc.runs,
-               {{5, 0, "a < b <B>c", kNormal, kPageText}, {5, 15, "<3 <B>d", kNormal, kPageText}});
+    ExpectRuns(doc.dc.runs, {{5, 0, "a < b <B>c", normal_font, page_text},
+                             {5, 15, "<3 <B>d", normal_font, page_text}});
 }
 
 TEST(DrawTest, TagWithoutClosingBracketDropsRestOfLine) {
     DrawnDocument doc({"<HTML><BODY>", "x<B>y<I oops", "next"});
-    ExpectRuns(doc.dc.runs, {{5, 0, "x", kNormal, kPageText},
-                             {11, 0, "y", kBold, kPageText},
-                             {5, 15, "next", kBold, kPageText}});
+    ExpectRuns(doc.dc.runs, {{5, 0, "x", normal_font, page_text},
+                             {11, 0, "y", bold_font, page_text},
+                             {5, 15, "next", bold_font, page_text}});
 }
 
 TEST(DrawTest, EntitiesAreReplacedInTextOnly) {
     DrawnDocument doc(
         {"<HTML><BODY>", "&lt;B&gt;x", "&Auml;&auml;&Ouml;&ouml;&Uuml;&uuml;&szlig;", "&LT;&Auml"});
-    ExpectRuns(doc.dc.runs, {{5, 0, "<B>x", kNormal, kPageText},
-                             {5, 15, "\xC4\xE4\xD6\xF6\xDC\xFC\xDF", kNormal, kPageText},
-                             {5, 30, "&LT;&Auml", kNormal, kPageText}});
+    ExpectRuns(doc.dc.runs, {{5, 0, "<B>x", normal_font, page_text},
+                             {5, 15, "\xC4\xE4\xD6\xF6\xDC\xFC\xDF", normal_font, page_text},
+                             {5, 30, "&LT;&Auml", normal_font, page_text}});
 }
 
 TEST(DrawTest, At257EntityReplacementsTheRestStaysAsWritten) {
@@ -134,7 +137,7 @@ TEST(DrawTest, At257EntityReplacementsTheRestStaysAsWritten) {
     std::string expected(257, '<');
     for (int i = 0; i < 43; ++i)
         expected += "&lt;";
-    ExpectRuns(doc.dc.runs, {{5, 0, expected, kNormal, kPageText}});
+    ExpectRuns(doc.dc.runs, {{5, 0, expected, normal_font, page_text}});
 }
 
 TEST(DrawTest, TextAfterThe256thTagIsNotDrawn) {
@@ -142,7 +145,7 @@ TEST(DrawTest, TextAfterThe256thTagIsNotDrawn) {
     for (int i = 0; i < 255; ++i)
         tags255 += "<I>";
     DrawnDocument doc({"<HTML><BODY>", tags255 + "shown", tags255 + "<I>hidden"});
-    ExpectRuns(doc.dc.runs, {{5, 0, "shown", kNormal, kPageText}});
+    ExpectRuns(doc.dc.runs, {{5, 0, "shown", normal_font, page_text}});
 }
 
 TEST(DrawTest, EveryLineOfALongDocumentIsDrawn) {
@@ -161,7 +164,7 @@ TEST(DrawTest, EveryPaintStartsAgainFromTheFirstLine) {
     CRecordingDeviceContext second;
     EXPECT_EQ(doc.renderer.Draw(&second, RenderRect{0, 0, 10, 10}), doc.size);
     ASSERT_EQ(second.runs.size(), 1u);
-    EXPECT_EQ(second.runs[0].font, kH1);
+    EXPECT_EQ(second.runs[0].font, h1_font);
     EXPECT_EQ(second.runs[0].colour, MakeColorRef(255, 0, 0));
     EXPECT_EQ(second.runs[0].y, 0);
 }

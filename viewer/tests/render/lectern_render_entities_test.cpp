@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
+using namespace lectern::render;
+
 namespace {
 
-const std::vector<std::pair<std::string, char>> kTable = {
+const std::vector<std::pair<std::string, char>> table = {
     {"&Auml;", '\xC4'},  {"&auml;", '\xE4'}, {"&Ouml;", '\xD6'},
     {"&ouml;", '\xF6'},  {"&Uuml;", '\xDC'}, {"&uuml;", '\xFC'},
     {"&szlig;", '\xDF'}, {"&lt;", '<'},      {"&gt;", '>'},
@@ -19,7 +21,7 @@ const std::vector<std::pair<std::string, char>> kTable = {
 std::string ReplaceOneByOne(std::string text) {
     for (int replaced = 0; replaced < 257; ++replaced) {
         bool found = false;
-        for (const auto& [name, character] : kTable) {
+        for (const auto& [name, character] : table) {
             const auto at = text.find(name);
             if (at != std::string::npos) {
                 text.replace(at, name.size(), 1, character);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace lectern::lines;
+using namespace lectern::render;
+
 namespace {
 
 using TextRun = CRecordingDeviceContext::TextRun;
@@ -122,7 +125,7 @@ public:
 TEST(LongLineTest, PagePositionsBeyondTheIntRangeAreExact) {
     CTextLineList lines = StoreOf({"a", "b", "c", "d", Letters(100)});
     CMarkupRenderer renderer;
-    renderer.Prepare(&lines, "Courier", kPageText, kPageBackground);
+    renderer.Prepare(&lines, "Courier", page_text, page_background);
     GiantDeviceContext dc;
     dc.clipBox = {0, 0, 640, 480};
     const PagePoint origin{2'900'000'000, 4'200'000'000};
@@ -143,7 +146,7 @@ TEST(LongLineTest, LinesChangedBehindTheRendererAreNotDrawnUntilTheNextPrepare) 
     EXPECT_EQ(doc.renderer.Draw(&dc, RenderRect{0, 0, 640, 480}), (PageExtent{10, 10}));
     EXPECT_TRUE(dc.runs.empty());
     EXPECT_TRUE(doc.renderer.MeasureMore(&dc, 1000));
-    doc.renderer.Prepare(&doc.lines, "Courier", kPageText, kPageBackground);
+    doc.renderer.Prepare(&doc.lines, "Courier", page_text, page_background);
     doc.renderer.Draw(&dc, RenderRect{0, 0, 640, 480});
     ASSERT_EQ(dc.runs.size(), 1u);
     EXPECT_EQ(dc.runs[0].text, "three");
@@ -154,7 +157,7 @@ TEST(MeasuringTest, SlicesMeasureOnUntilTheWholeDocumentIsMeasured) {
     text[2500] = "the widest line of the whole text";
     CTextLineList lines = StoreOf(text);
     CMarkupRenderer renderer;
-    renderer.Prepare(&lines, "Courier", kPageText, kPageBackground);
+    renderer.Prepare(&lines, "Courier", page_text, page_background);
     CRecordingDeviceContext dc;
     dc.clipBox = {0, 0, 640, 480};
     const PageExtent firstScreen = renderer.Draw(&dc, RenderRect{0, 0, 640, 480});

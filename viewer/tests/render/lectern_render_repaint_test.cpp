@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+using namespace lectern::lines;
+using namespace lectern::render;
+
 namespace {
 
 using TextRun = CRecordingDeviceContext::TextRun;
@@ -71,7 +74,7 @@ TEST(RepaintTest, DocumentIsMeasuredOnceUntilNextPrepare) {
 TEST(RepaintTest, NewPrepareMeasuresTheNewDocument) {
     DrawnDocument doc({"a long first document line", "two", "three"});
     CTextLineList shorter = StoreOf({"one"});
-    doc.renderer.Prepare(&shorter, "Courier", kPageText, kPageBackground);
+    doc.renderer.Prepare(&shorter, "Courier", page_text, page_background);
     CRecordingDeviceContext dc;
     EXPECT_EQ(doc.renderer.Draw(&dc, RenderRect{}), (RenderSize{5 + 3 * 6 + 10, 15 + 10}));
     ASSERT_EQ(dc.runs.size(), 1u);

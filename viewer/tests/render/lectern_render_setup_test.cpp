@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+using namespace lectern::common;
+using namespace lectern::lines;
+using namespace lectern::render;
+
 namespace {
 
-constexpr ColorRef kCallerText = MakeColorRef(1, 2, 3);
-constexpr ColorRef kCallerBackground = MakeColorRef(4, 5, 6);
-constexpr ColorRef kBlack = MakeColorRef(0, 0, 0);
-constexpr ColorRef kWhite = MakeColorRef(255, 255, 255);
-constexpr ColorRef kDefaultPage = MakeColorRef(255, 255, 226);
+constexpr ColorRef caller_text = MakeColorRef(1, 2, 3);
+constexpr ColorRef caller_background = MakeColorRef(4, 5, 6);
+constexpr ColorRef black = MakeColorRef(0, 0, 0);
+constexpr ColorRef white = MakeColorRef(255, 255, 255);
+constexpr ColorRef default_page = MakeColorRef(255, 255, 226);
 
 struct SetupCase {
     const char* name;
@@ -30,7 +34,7 @@ TEST_P(PrepareTest, ChoosesModeColoursAndFace) {
     const SetupCase& c = GetParam();
     CTextLineList lines = StoreOf(c.lines);
     CMarkupRenderer renderer;
-    EXPECT_EQ(renderer.Prepare(&lines, "Caller Face", kCallerText, kCallerBackground),
+    EXPECT_EQ(renderer.Prepare(&lines, "Caller Face", caller_text, caller_background),
               (RenderSize{100, 100}));
     EXPECT_EQ(renderer.IsMarkup(), c.markup);
     EXPECT_EQ(renderer.GetPageTextColor(), c.text);
@@ -39,141 +43,141 @@ TEST_P(PrepareTest, ChoosesModeColoursAndFace) {
     EXPECT_EQ(renderer.GetFont(FontSlot::Normal).face, c.face);
 }
 
-const std::string kCaller = "Caller Face";
+const std::string caller_face = "Caller Face";
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, PrepareTest,
-    testing::Values(SetupCase{"EmptyDocument", {}, false, kCallerText, kCallerBackground, kCaller},
-                    SetupCase{"PlainIgnoresTags",
-                              {"<BODY TEXT=#FF0000 BGCOLOR=#00FF00>", "<FONT FACE=\"Verdana\">"},
-                              false,
-                              kCallerText,
-                              kCallerBackground,
-                              kCaller},
-                    SetupCase{"LowerCaseHtmlMidLine",
-                              {"intro <html> more", "<body text=#ff8040 bgcolor=#2040c0>"},
-                              true,
-                              MakeColorRef(255, 128, 64),
-                              MakeColorRef(32, 64, 192),
-                              kCaller},
-                    SetupCase{"HtmlWithAttributesIsPlain",
-                              {"<HTML lang=en>", "<BODY TEXT=#FF8040>"},
-                              false,
-                              kCallerText,
-                              kCallerBackground,
-                              kCaller},
-                    SetupCase{"BodyColours",
-                              {"<HTML>", "<BODY TEXT=#FF8040 BGCOLOR=#2040C0>"},
-                              true,
-                              MakeColorRef(255, 128, 64),
-                              MakeColorRef(32, 64, 192),
-                              kCaller},
-                    SetupCase{"ColourNamesGiveDefaults",
-                              {"<HTML>", "<BODY TEXT=red BGCOLOR=blue>"},
-                              true,
-                              kBlack,
-                              kDefaultPage,
-                              kCaller},
-                    SetupCase{"TextTakesFirstHashOnLine",
-                              {"<HTML>", "<BODY TEXT=white BGCOLOR=#FFFFFF>"},
-                              true,
-                              kWhite,
-                              kWhite,
-                              kCaller},
-                    SetupCase{"ThreeDigitColourGivesDefaults",
-                              {"<HTML>", "<BODY TEXT=#FFF>", "<BODY BGCOLOR=#FFF>"},
-                              true,
-                              kBlack,
-                              kDefaultPage,
-                              kCaller},
-                    SetupCase{"BodyWithoutAttributesKeepsColours",
-                              {"<HTML>", "<BODY>", "TEXT=#FF0000 BGCOLOR=#00FF00"},
-                              true,
-                              kCallerText,
-                              kCallerBackground,
-                              kCaller},
-                    SetupCase{"LaterBodyWins",
-                              {"<HTML>", "<BODY TEXT=#FF0000>", "<BODY TEXT=#00FF00>"},
-                              true,
-                              MakeColorRef(0, 255, 0),
-                              kCallerBackground,
-                              kCaller},
-                    SetupCase{"LinesBeforeHtmlIgnored",
-                              {"<BODY TEXT=#FF0000>", "<FONT FACE=\"Verdana\">", "<HTML>"},
-                              true,
-                              kCallerText,
-                              kCallerBackground,
-                              kCaller},
-                    SetupCase{"BodyAfterHeadingIgnored",
-                              {"<HTML>", "<H1>Title</H1>", "<BODY TEXT=#FF0000>",
-                               "<FONT FACE=\"Verdana\">"},
-                              true,
-                              kCallerText,
-                              kCallerBackground,
-                              kCaller},
-                    SetupCase{"HeadingOnHtmlLineEndsScan",
-                              {"<HTML><H2>Title", "<BODY TEXT=#FF0000>"},
-                              true,
-                              kCallerText,
-                              kCallerBackground,
-                              kCaller},
-                    SetupCase{"BoldBeforeBodyOnSameLineDoesNotEndScan",
-                              {"<HTML>", "<B><BODY TEXT=#FF0000>", "<BODY TEXT=#00FF00>"},
-                              true,
-                              MakeColorRef(0, 255, 0),
-                              kCallerBackground,
-                              kCaller},
-                    SetupCase{"FaceCourierNew",
-                              {"<HTML>", "<FONT FACE=\"Courier New\">"},
-                              true,
-                              kCallerText,
-                              kCallerBackground,
-                              "Courier"},
-                    SetupCase{"FaceVerdana",
-                              {"<html>", "<font face=\"verdana\">"},
-                              true,
-                              kCallerText,
-                              kCallerBackground,
-                              "Verdana"},
-                    SetupCase{"FaceNamingBothIsCourier",
-                              {"<HTML>", "<FONT FACE=\"Verdana, Courier\">"},
-                              true,
-                              kCallerText,
-                              kCallerBackground,
-                              "Courier"},
-                    SetupCase{"FaceOtherIsArial",
-                              {"<HTML>", "<FONT FACE=\"Times\">"},
-                              true,
-                              kCallerText,
-                              kCallerBackground,
-                              "Arial"},
-                    SetupCase{"FaceCutAtQuote",
-                              {"<HTML>", "<FONT FACE=\"Times\">Courier</FONT>"},
-                              true,
-                              kCallerText,
-                              kCallerBackground,
-                              "Arial"},
-                    SetupCase{"FaceUnquotedLosesFirstLetter",
-                              {"<HTML>", "<FONT FACE=Courier>"},
-                              true,
-                              kCallerText,
-                              kCallerBackground,
-                              "Arial"}),
+    testing::Values(
+        SetupCase{"EmptyDocument", {}, false, caller_text, caller_background, caller_face},
+        SetupCase{"PlainIgnoresTags",
+                  {"<BODY TEXT=#FF0000 BGCOLOR=#00FF00>", "<FONT FACE=\"Verdana\">"},
+                  false,
+                  caller_text,
+                  caller_background,
+                  caller_face},
+        SetupCase{"LowerCaseHtmlMidLine",
+                  {"intro <html> more", "<body text=#ff8040 bgcolor=#2040c0>"},
+                  true,
+                  MakeColorRef(255, 128, 64),
+                  MakeColorRef(32, 64, 192),
+                  caller_face},
+        SetupCase{"HtmlWithAttributesIsPlain",
+                  {"<HTML lang=en>", "<BODY TEXT=#FF8040>"},
+                  false,
+                  caller_text,
+                  caller_background,
+                  caller_face},
+        SetupCase{"BodyColours",
+                  {"<HTML>", "<BODY TEXT=#FF8040 BGCOLOR=#2040C0>"},
+                  true,
+                  MakeColorRef(255, 128, 64),
+                  MakeColorRef(32, 64, 192),
+                  caller_face},
+        SetupCase{"ColourNamesGiveDefaults",
+                  {"<HTML>", "<BODY TEXT=red BGCOLOR=blue>"},
+                  true,
+                  black,
+                  default_page,
+                  caller_face},
+        SetupCase{"TextTakesFirstHashOnLine",
+                  {"<HTML>", "<BODY TEXT=white BGCOLOR=#FFFFFF>"},
+                  true,
+                  white,
+                  white,
+                  caller_face},
+        SetupCase{"ThreeDigitColourGivesDefaults",
+                  {"<HTML>", "<BODY TEXT=#FFF>", "<BODY BGCOLOR=#FFF>"},
+                  true,
+                  black,
+                  default_page,
+                  caller_face},
+        SetupCase{"BodyWithoutAttributesKeepsColours",
+                  {"<HTML>", "<BODY>", "TEXT=#FF0000 BGCOLOR=#00FF00"},
+                  true,
+                  caller_text,
+                  caller_background,
+                  caller_face},
+        SetupCase{"LaterBodyWins",
+                  {"<HTML>", "<BODY TEXT=#FF0000>", "<BODY TEXT=#00FF00>"},
+                  true,
+                  MakeColorRef(0, 255, 0),
+                  caller_background,
+                  caller_face},
+        SetupCase{"LinesBeforeHtmlIgnored",
+                  {"<BODY TEXT=#FF0000>", "<FONT FACE=\"Verdana\">", "<HTML>"},
+                  true,
+                  caller_text,
+                  caller_background,
+                  caller_face},
+        SetupCase{"BodyAfterHeadingIgnored",
+                  {"<HTML>", "<H1>Title</H1>", "<BODY TEXT=#FF0000>", "<FONT FACE=\"Verdana\">"},
+                  true,
+                  caller_text,
+                  caller_background,
+                  caller_face},
+        SetupCase{"HeadingOnHtmlLineEndsScan",
+                  {"<HTML><H2>Title", "<BODY TEXT=#FF0000>"},
+                  true,
+                  caller_text,
+                  caller_background,
+                  caller_face},
+        SetupCase{"BoldBeforeBodyOnSameLineDoesNotEndScan",
+                  {"<HTML>", "<B><BODY TEXT=#FF0000>", "<BODY TEXT=#00FF00>"},
+                  true,
+                  MakeColorRef(0, 255, 0),
+                  caller_background,
+                  caller_face},
+        SetupCase{"FaceCourierNew",
+                  {"<HTML>", "<FONT FACE=\"Courier New\">"},
+                  true,
+                  caller_text,
+                  caller_background,
+                  "Courier"},
+        SetupCase{"FaceVerdana",
+                  {"<html>", "<font face=\"verdana\">"},
+                  true,
+                  caller_text,
+                  caller_background,
+                  "Verdana"},
+        SetupCase{"FaceNamingBothIsCourier",
+                  {"<HTML>", "<FONT FACE=\"Verdana, Courier\">"},
+                  true,
+                  caller_text,
+                  caller_background,
+                  "Courier"},
+        SetupCase{"FaceOtherIsArial",
+                  {"<HTML>", "<FONT FACE=\"Times\">"},
+                  true,
+                  caller_text,
+                  caller_background,
+                  "Arial"},
+        SetupCase{"FaceCutAtQuote",
+                  {"<HTML>", "<FONT FACE=\"Times\">Courier</FONT>"},
+                  true,
+                  caller_text,
+                  caller_background,
+                  "Arial"},
+        SetupCase{"FaceUnquotedLosesFirstLetter",
+                  {"<HTML>", "<FONT FACE=Courier>"},
+                  true,
+                  caller_text,
+                  caller_background,
+                  "Arial"}),
     [](const testing::TestParamInfo<SetupCase>& info) { return std::string(info.param.name); });
 
 TEST(PrepareTest, MissingListIsPlainWithCallerSettings) {
     CMarkupRenderer renderer;
-    EXPECT_EQ(renderer.Prepare(nullptr, "Arial", kCallerText, kCallerBackground),
+    EXPECT_EQ(renderer.Prepare(nullptr, "Arial", caller_text, caller_background),
               (RenderSize{100, 100}));
     EXPECT_FALSE(renderer.IsMarkup());
-    EXPECT_EQ(renderer.GetPageTextColor(), kCallerText);
-    EXPECT_EQ(renderer.GetBackgroundBrush()->colour, kCallerBackground);
+    EXPECT_EQ(renderer.GetPageTextColor(), caller_text);
+    EXPECT_EQ(renderer.GetBackgroundBrush()->colour, caller_background);
 }
 
 TEST(PrepareTest, BeforeFirstPrepareBrushIsWhiteAndFontsEmpty) {
     CMarkupRenderer renderer;
-    EXPECT_EQ(renderer.GetBackgroundBrush()->colour, kWhite);
-    EXPECT_EQ(renderer.GetPageTextColor(), kBlack);
+    EXPECT_EQ(renderer.GetBackgroundBrush()->colour, white);
+    EXPECT_EQ(renderer.GetPageTextColor(), black);
     EXPECT_TRUE(renderer.GetFont(FontSlot::Normal).IsEmpty());
     EXPECT_TRUE(renderer.GetFont(FontSlot::Bold).IsEmpty());
 }
@@ -181,7 +185,7 @@ TEST(PrepareTest, BeforeFirstPrepareBrushIsWhiteAndFontsEmpty) {
 TEST(PrepareTest, CreatesSevenFontsInTheChosenFace) {
     CTextLineList lines = StoreOf({"<HTML>", "<FONT FACE=\"Verdana\">"});
     CMarkupRenderer renderer;
-    renderer.Prepare(&lines, "Courier", kBlack, kWhite);
+    renderer.Prepare(&lines, "Courier", black, white);
     const std::vector<std::pair<FontSlot, FontSpec>> expected = {
         {FontSlot::Normal, {"Verdana", -12, 400}}, {FontSlot::H1, {"Verdana", -32, 700}},
         {FontSlot::H2, {"Verdana", -24, 700}},     {FontSlot::H3, {"Verdana", -18, 700}},
@@ -197,12 +201,12 @@ TEST(PrepareTest, NextPlainDocumentRestoresCallerSettings) {
         StoreOf({"<HTML>", "<BODY TEXT=#FF0000 BGCOLOR=#00FF00>", "<FONT FACE=\"Verdana\">"});
     CTextLineList plain = StoreOf({"just text"});
     CMarkupRenderer renderer;
-    renderer.Prepare(&markup, "Courier", kCallerText, kCallerBackground);
+    renderer.Prepare(&markup, "Courier", caller_text, caller_background);
     ASSERT_TRUE(renderer.IsMarkup());
-    renderer.Prepare(&plain, "Courier", kCallerText, kCallerBackground);
+    renderer.Prepare(&plain, "Courier", caller_text, caller_background);
     EXPECT_FALSE(renderer.IsMarkup());
-    EXPECT_EQ(renderer.GetPageTextColor(), kCallerText);
-    EXPECT_EQ(renderer.GetBackgroundBrush()->colour, kCallerBackground);
+    EXPECT_EQ(renderer.GetPageTextColor(), caller_text);
+    EXPECT_EQ(renderer.GetBackgroundBrush()->colour, caller_background);
     EXPECT_EQ(renderer.GetFont(FontSlot::H1), (FontSpec{"Courier", -32, 700}));
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+using namespace lectern::render;
+
 int CRecordingDeviceContext::CharWidth(const FontSpec& font) {
     return std::abs(font.height) / 2 + (font.weight >= 700 ? 1 : 0);
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 // A store holding the lines, in order.
-inline CTextLineList StoreOf(const std::vector<std::string>& lines) {
-    CTextLineList store;
+inline lectern::lines::CTextLineList StoreOf(const std::vector<std::string>& lines) {
+    lectern::lines::CTextLineList store;
     for (const std::string& line : lines)
         store.AddLine(line);
     return store;
@@ -15,7 +15,7 @@ inline CTextLineList StoreOf(const std::vector<std::string>& lines) {
 
 // Every line of the store in one pass. The pass runs over a copy, so the store's own read
 // cursor stays where it was.
-inline std::vector<std::string> LinesOf(CTextLineList store) {
+inline std::vector<std::string> LinesOf(lectern::lines::CTextLineList store) {
     std::vector<std::string> lines;
     std::string line;
     store.Rewind();

@@ -10,9 +10,9 @@
 #include <vector>
 
 // Stands in for the window system and records what start-up asked of it.
-class RecordingShell : public CLecternShell {
+class RecordingShell : public lectern::app::CLecternShell {
 public:
-    void CreateMainFrame(CLecternApp&) override { frameCreated = true; }
+    void CreateMainFrame(lectern::app::CLecternApp&) override { frameCreated = true; }
     void SetMainWindowTitle(const std::string& text) override { title = text; }
     void ShowMainWindow() override { shown = true; }
 
@@ -25,7 +25,7 @@ public:
 // program name. The shell stands for the window system, recorded or real.
 template <class Shell> class StartUpFixture : public testing::Test {
 protected:
-    bool Start(std::vector<std::string> params, ScreenSize screen = {1024, 739}) {
+    bool Start(std::vector<std::string> params, lectern::app::ScreenSize screen = {1024, 739}) {
         const ProgramArguments args(std::move(params));
         return app->InitInstance(args.argc(), args.argv(), screen, shell);
     }
@@ -33,7 +33,7 @@ protected:
     TempFolder folder;
     CurrentFolder inFolder{folder.path()};
     std::vector<std::string> messages;
-    std::unique_ptr<CLecternApp> app = std::make_unique<CLecternApp>(
+    std::unique_ptr<lectern::app::CLecternApp> app = std::make_unique<lectern::app::CLecternApp>(
         [this](const std::string& text) { messages.push_back(text); });
     Shell shell;
 };

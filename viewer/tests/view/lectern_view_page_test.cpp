@@ -1,4 +1,4 @@
-#include "cp1252.h"
+#include "code_page.h"
 #include "lectern_doc.h"
 #include "lectern_options.h"
 #include "lectern_view.h"
@@ -19,6 +19,12 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+using namespace lectern::app;
+using namespace lectern::common;
+using namespace lectern::document;
+using namespace lectern::render;
+using namespace lectern::view;
 
 namespace {
 
@@ -274,7 +280,7 @@ TEST_F(ViewTest, LongDocumentIsMeasuredWhileIdleUntilTheExtentIsWhole) {
 }
 
 QString Shown(const std::string& bytes) {
-    const std::u16string text = DecodeCp1252(bytes);
+    const std::u16string text = code_page::Decode(bytes);
     return QString::fromStdU16String(text).replace(u'\t', u' ');
 }
 

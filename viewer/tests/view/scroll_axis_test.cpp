@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+using namespace lectern::view;
+
 namespace {
 
 struct AxisCase {
@@ -36,12 +38,12 @@ TEST_P(ScrollAxes, ReachEveryPartOfThePage) {
     }
 }
 
-constexpr std::int64_t kLimit = ScrollAxis::kBarLimit;
+constexpr std::int64_t limit = ScrollAxis::bar_limit;
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, ScrollAxes,
     testing::Values(AxisCase{1000, 300, 700, 100, 5, 300}, AxisCase{100, 300, 0, 100, 5, 300},
-                    AxisCase{kLimit + 300, 300, static_cast<int>(kLimit), 100, 5, 300},
+                    AxisCase{limit + 300, 300, static_cast<int>(limit), 100, 5, 300},
                     // Beyond the limit every unit of the bar is five pixels.
                     AxisCase{5'000'000'000, 600, 999'999'880, 20, 1, 120},
                     AxisCase{std::int64_t{1} << 62, 600, 1'073'741'824, 1, 1, 1}));

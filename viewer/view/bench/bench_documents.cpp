@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr long long kMegabyte = 1000 * 1000;
+constexpr long long megabyte = 1000 * 1000;
 
 std::string ReadMeLine(int i) {
     const std::string n = std::to_string(i);
@@ -98,18 +98,17 @@ void WriteLines(const std::string& path, long long bytes, std::string (*line)(lo
 }
 
 template <long long Megabytes> void WritePlain(const std::string& path) {
-    WriteLines(path, Megabytes * kMegabyte, LogLine, nullptr);
+    WriteLines(path, Megabytes * megabyte, LogLine, nullptr);
 }
 
 template <long long Megabytes> void WriteMarkup(const std::string& path) {
-    WriteLines(path, Megabytes * kMegabyte, MarkupLine,
-               "<HTML><BODY TEXT=#000040 BGCOLOR=#FFFFE2>");
+    WriteLines(path, Megabytes * megabyte, MarkupLine, "<HTML><BODY TEXT=#000040 BGCOLOR=#FFFFE2>");
 }
 
 void WriteLongLine(const std::string& path) {
     Writer out(path);
     const std::string words = "lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do ";
-    while (out.Written() + static_cast<long long>(words.size()) < 50 * kMegabyte)
+    while (out.Written() + static_cast<long long>(words.size()) < 50 * megabyte)
         out.Put(words);
     out.Put("\n");
 }

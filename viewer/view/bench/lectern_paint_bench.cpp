@@ -20,11 +20,17 @@
 #include <cstring>
 #include <string>
 
+using namespace lectern::app;
+using namespace lectern::document;
+using namespace lectern::lines;
+using namespace lectern::render;
+using namespace lectern::view;
+
 namespace {
 
-constexpr int kRepaints = 50;
-// A repaint is timed this long, or kRepaints times, whichever comes first.
-constexpr double kRepaintBudgetMs = 300;
+constexpr int repaints = 50;
+// A repaint is timed this long, or repaints times, whichever comes first.
+constexpr double repaint_budget_ms = 300;
 
 void FillDocument(CTextLineList& lines, int count) {
     lines.Clear();
@@ -46,7 +52,7 @@ double TimePaint(CLecternView& view, QImage& image) {
 double AverageRepaint(CLecternView& view, QImage& image) {
     double total = 0;
     int count = 0;
-    while (count < kRepaints && total < kRepaintBudgetMs) {
+    while (count < repaints && total < repaint_budget_ms) {
         total += TimePaint(view, image);
         ++count;
     }

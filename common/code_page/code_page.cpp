@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace form {
+namespace code_page {
 
 namespace {
 
@@ -28,7 +28,7 @@ char16_t CharacterOfByte(char byte) {
 
 } // namespace
 
-std::optional<char> CodePageByte(char32_t character) {
+std::optional<char> ByteOf(char32_t character) {
     if (character <= 0xFF && !InC1Range(character))
         return static_cast<char>(character);
     const auto* found =
@@ -38,22 +38,22 @@ std::optional<char> CodePageByte(char32_t character) {
     return static_cast<char>(c1_first + (found - c1_range_characters.begin()));
 }
 
-std::string ToCodePage(std::u16string_view text) {
+std::string Encode(std::u16string_view text) {
     std::string bytes(text.size(), '?');
     for (std::size_t i = 0; i < text.size(); ++i)
-        bytes[i] = CodePageByte(text[i]).value_or('?');
+        bytes[i] = ByteOf(text[i]).value_or('?');
     return bytes;
 }
 
-std::u16string FromCodePage(std::string_view text) {
-    std::u16string characters(text.size(), u'\0');
-    std::transform(text.begin(), text.end(), characters.begin(), CharacterOfByte);
+std::u16string Decode(std::string_view bytes) {
+    std::u16string characters(bytes.size(), u'\0');
+    std::transform(bytes.begin(), bytes.end(), characters.begin(), CharacterOfByte);
     return characters;
 }
 
-bool IsControlCharacter(char c) {
-    const char16_t character = CharacterOfByte(c);
+bool IsControl(char byte) {
+    const char16_t character = CharacterOfByte(byte);
     return character < 0x20 || character == 0x7F || InC1Range(character);
 }
 
-} // namespace form
+} // namespace code_page
