@@ -2,6 +2,7 @@
 
 #include "fake_port_access.h"
 #include "fresh_program_state.h"
+#include "link_rig.h"
 #include "main_page.h"
 #include "recording_ui.h"
 
@@ -16,12 +17,13 @@ class FreshWindow {
     ProgramStart start_; // first: the window is made on a freshly reset program state
 
 public:
-    FreshWindow() { Main_Page = &page; }
-    ~FreshWindow() { Main_Page = nullptr; }
+    FreshWindow() { model::Main_Page = &page; }
+    ~FreshWindow() { model::Main_Page = nullptr; }
     FreshWindow(const FreshWindow&) = delete;
     FreshWindow& operator=(const FreshWindow&) = delete;
 
     RecordingUi ui;
     FakePortAccess ports;
-    TMain_Page page{ports, NoTimer};
+    link_sim::LinkRig rig;
+    model::TMain_Page page{ports, NoTimer, rig.pager_cable};
 };

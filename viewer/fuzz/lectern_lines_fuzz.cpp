@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+using namespace lectern::lines;
+using namespace lectern::document;
+
 namespace {
 
 using Lines = std::vector<std::string>;
