@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace model;
+
 namespace {
 
 bool InFieldForm(const std::string& text) {

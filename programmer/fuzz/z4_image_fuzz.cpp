@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace model;
+
 namespace {
 
 // The image a freshly started program makes of the bytes, or nothing when loading them stops

@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+using namespace lectern::document;
+using namespace lectern::lines;
+
 namespace {
 
 using Lines = std::vector<std::string>;

@@ -14,9 +14,12 @@
 #include <string>
 #include <vector>
 
+using namespace lectern::app;
+using namespace lectern::common;
+
 namespace {
 
-constexpr ScreenSize kScreen{1024, 739};
+constexpr ScreenSize screen{1024, 739};
 
 class NoWindows : public CLecternShell {
 public:
@@ -39,8 +42,8 @@ std::vector<std::string> Parameters(const std::uint8_t* data, std::size_t size) 
 }
 
 bool OnScreen(const WindowRect& r) {
-    return r.left >= 0 && r.left <= r.right && r.right <= kScreen.width && r.top >= 0 &&
-           r.top <= r.bottom && r.bottom <= kScreen.height;
+    return r.left >= 0 && r.left <= r.right && r.right <= screen.width && r.top >= 0 &&
+           r.top <= r.bottom && r.bottom <= screen.height;
 }
 
 bool OfferedFace(const std::string& face) {
@@ -64,14 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CurrentFolder inFolder(folder.path());
     CLecternApp app([](const std::string&) {});
     NoWindows shell;
-    app.InitInstance(args.argc(), args.argv(), kScreen, shell);
+    app.InitInstance(args.argc(), args.argv(), screen, shell);
     const LecternOptions& options = app.Options();
     if (!OnScreen(options.m_rectWindow))
         Fail("the window does not lie on the screen");
     if (!OfferedFace(options.m_strFontName))
         Fail("the font is none the viewer offers");
-    if (options.m_nSmallIcon != 0 && options.m_nSmallIcon != kNotePadIcon &&
-        options.m_nSmallIcon != kHelpPageIcon)
+    if (options.m_nSmallIcon != 0 && options.m_nSmallIcon != note_pad_icon &&
+        options.m_nSmallIcon != help_page_icon)
         Fail("the small icon is none the viewer has");
     return 0;
 }

@@ -15,14 +15,18 @@
 #include <tuple>
 #include <vector>
 
+using namespace lectern::common;
+using namespace lectern::document;
+using namespace lectern::render;
+
 namespace {
 
 using TextRun = CRecordingDeviceContext::TextRun;
 
-constexpr RenderRect kWindow{0, 0, 640, 480};
-constexpr int kBandHeight = 50;
+constexpr RenderRect window{0, 0, 640, 480};
+constexpr int band_height = 50;
 // Far more than the pages of the inputs the fuzzer is given.
-constexpr int kMaxPageHeight = 1 << 30;
+constexpr int max_page_height = 1 << 30;
 
 void Fail(const char* what, int top) {
     std::fprintf(stderr, "%s (band at %d)\n", what, top);
@@ -44,7 +48,7 @@ std::vector<TextRun> InBand(const std::vector<TextRun>& runs, int top) {
     std::vector<TextRun> inside;
     for (const TextRun& run : runs)
         if (run.y + CRecordingDeviceContext::TextHeight(run.font) > top &&
-            run.y < top + kBandHeight)
+            run.y < top + band_height)
             inside.push_back(run);
     return inside;
 }
@@ -52,8 +56,8 @@ std::vector<TextRun> InBand(const std::vector<TextRun>& runs, int top) {
 void CheckBand(CMarkupRenderer& renderer, const std::vector<TextRun>& whole, PageExtent extent,
                int top) {
     CRecordingDeviceContext band;
-    band.clipBox = {0, top, kWindow.right, top + kBandHeight};
-    if (!(renderer.Draw(&band, kWindow) == extent))
+    band.clipBox = {0, top, window.right, top + band_height};
+    if (!(renderer.Draw(&band, window) == extent))
         Fail("a repaint gives another extent", top);
     const std::vector<TextRun> drawn = Sorted(band.runs);
     if (!std::includes(whole.begin(), whole.end(), drawn.begin(), drawn.end(), Before))
@@ -74,11 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The whole page, but only as wide as the window: a long line is drawn only where the
     // window shows it, in a band as in the whole paint.
     CRecordingDeviceContext whole;
-    whole.clipBox = {0, 0, kWindow.right, kMaxPageHeight};
-    const PageExtent extent = renderer.Draw(&whole, kWindow);
+    whole.clipBox = {0, 0, window.right, max_page_height};
+    const PageExtent extent = renderer.Draw(&whole, window);
     const std::vector<TextRun> runs = Sorted(whole.runs);
-    const int height = static_cast<int>(std::min<std::int64_t>(extent.cy, kMaxPageHeight));
-    for (int top : {0, height / 3, 2 * height / 3, height - kBandHeight})
+    const int height = static_cast<int>(std::min<std::int64_t>(extent.cy, max_page_height));
+    for (int top : {0, height / 3, 2 * height / 3, height - band_height})
         CheckBand(renderer, runs, extent, top);
     return 0;
 }
