@@ -7,7 +7,8 @@
 #include "recording_ui.h"
 
 // The settings window as a newly started program shows it, with desktop services that only
-// record and a port that opens. One per fuzz input, so that no input sees what another left.
+// record, a port that opens and the simulated cable with a pager on it. One per fuzz input, so that
+// no input sees what another left.
 class FreshWindow {
     struct ProgramStart {
         ProgramStart() { ResetProgramState(); }
