@@ -27,10 +27,10 @@ void CQtDeviceContext::SetTextColor(common::ColorRef colour) {
 }
 
 // Until a font is selected, text is drawn in the application's font.
-void CQtDeviceContext::SelectFont(const render::FontSpec& spec) {
-    if (spec.IsEmpty())
+void CQtDeviceContext::SelectFont(const render::FontSpec& request) {
+    if (request.IsEmpty())
         return;
-    selected_ = &fonts_.Get(spec);
+    selected_ = &fonts_.Get(request);
     painter_.setFont(selected_->font);
 }
 

@@ -35,21 +35,21 @@ render::FontMetrics MeasureFont(const QFont& font) {
 
 } // namespace
 
-QFont CQtFontCache::ToQFont(const render::FontSpec& spec) {
-    QFont font = screen_fonts::ScreenFont(spec.face, spec.height, false);
-    font.setWeight(static_cast<QFont::Weight>(spec.weight));
+QFont CQtFontCache::ToQFont(const render::FontSpec& request) {
+    QFont font = screen_fonts::ScreenFont(request.face, request.height, false);
+    font.setWeight(static_cast<QFont::Weight>(request.weight));
     font.setKerning(false);
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
-const CQtFontCache::Font& CQtFontCache::Get(const render::FontSpec& spec) {
-    const auto found =
-        std::find_if(fonts_.begin(), fonts_.end(), [&](const Font& f) { return f.spec == spec; });
+const CQtFontCache::Font& CQtFontCache::Get(const render::FontSpec& request) {
+    const auto found = std::find_if(fonts_.begin(), fonts_.end(),
+                                    [&](const Font& f) { return f.request == request; });
     if (found != fonts_.end())
         return *found;
-    const QFont font = spec.IsEmpty() ? QFont() : ToQFont(spec);
-    fonts_.push_back({spec, font, QFontMetrics(font).ascent(), MeasureFont(font)});
+    const QFont font = request.IsEmpty() ? QFont() : ToQFont(request);
+    fonts_.push_back({request, font, QFontMetrics(font).ascent(), MeasureFont(font)});
     return fonts_.back();
 }
 

@@ -12,17 +12,17 @@ namespace lectern::view {
 class CQtFontCache {
 public:
     struct Font {
-        render::FontSpec spec;
+        render::FontSpec request;
         QFont font;
         int ascent = 0;
         render::FontMetrics metrics;
     };
 
-    // The font for the spec, made on first use; an empty spec is the application's font.
+    // The font asked for, made on first use; an empty request is the application's font.
     // References stay valid as long as the cache.
-    const Font& Get(const render::FontSpec& spec);
+    const Font& Get(const render::FontSpec& request);
 
-    static QFont ToQFont(const render::FontSpec& spec);
+    static QFont ToQFont(const render::FontSpec& request);
 
 private:
     std::deque<Font> fonts_;

@@ -319,13 +319,13 @@ TEST(QtFontCache, TextIsAsWideAsQtMeasuresIt) {
                                          {-16, 700}, {-13, 700}, {-12, 700}};
     for (const char* face : {"Courier", "Arial", "Verdana"})
         for (const auto& [height, weight] : sizes) {
-            const FontSpec spec{face, height, weight};
-            const QFontMetrics metrics(CQtFontCache::ToQFont(spec));
-            EXPECT_EQ(fonts.Get(spec).metrics.height, metrics.height());
+            const FontSpec request{face, height, weight};
+            const QFontMetrics metrics(CQtFontCache::ToQFont(request));
+            EXPECT_EQ(fonts.Get(request).metrics.height, metrics.height());
             for (int round = 0; round < 20; ++round) {
                 std::shuffle(bytes.begin(), bytes.end(), random);
                 const std::string text = bytes.substr(0, random() % bytes.size());
-                EXPECT_EQ(TextExtent(fonts.Get(spec).metrics, text).cx,
+                EXPECT_EQ(TextExtent(fonts.Get(request).metrics, text).cx,
                           metrics.horizontalAdvance(Shown(text)))
                     << face << " " << height << " " << weight;
             }
