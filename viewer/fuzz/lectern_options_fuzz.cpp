@@ -2,9 +2,9 @@
 // the options say, the window lies on the screen, the font is one the viewer offers, and the
 // small icon is one it has.
 #include "ascii_case.h"
+#include "folder_and_arguments.h"
 #include "lectern_app.h"
 #include "lectern_shell.h"
-#include "temp_folder.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,6 @@
 // The transfer and file commands in the real window, with Qt's own dialogs and boxes.
 #include "build_image.h"
+#include "file_bytes.h"
 #include "main_window_fixture.h"
 #include "qt_ui_services.h"
 #include "state_window.h"

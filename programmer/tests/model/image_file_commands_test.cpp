@@ -1,5 +1,6 @@
 // File > Save and File > Open through the window, with the file dialogs answered by the test.
 #include "build_image.h"
+#include "file_bytes.h"
 #include "image_checksum.h"
 #include "programmer_state.h"
 #include "settings_window_fixture.h"
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, OpenFileSizes,
                          [](const auto& info) { return info.param.what; });
 
 TEST_F(ImageFiles, OpenOfAMissingFileOrAFolderCannotOpen) {
-    for (const std::string& path : {folder.File("missing.eep"), folder.Path().string()}) {
+    for (const std::string& path : {folder.File("missing.eep"), folder.path().string()}) {
         const std::size_t before = log().size();
         Open(path);
         EXPECT_EQ(LogSince(before), (Lines{"Load data from " + path, open_error}));
@@ -226,7 +227,7 @@ TEST_F(ImageFiles, SaveIntoAReadOnlyFolderLeavesTheOldFile) {
         GTEST_SKIP() << "the superuser may write into any folder";
     const std::string path = folder.File("old.eep");
     WriteFileBytes(path, Bytes(256, 0x11));
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read |
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read |
                                                     std::filesystem::perms::owner_exec);
     Save(path);
     EXPECT_EQ(log().back(), open_error);

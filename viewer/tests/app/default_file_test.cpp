@@ -1,5 +1,5 @@
 #include "default_file.h"
-#include "temp_folder.h"
+#include "folder_and_arguments.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

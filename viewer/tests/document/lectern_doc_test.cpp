@@ -1,6 +1,6 @@
+#include "folder_and_arguments.h"
 #include "lectern_doc.h"
 #include "line_store_helpers.h"
-#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "folder_and_arguments.h"
 #include "lectern_app.h"
-#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
