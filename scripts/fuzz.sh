@@ -2,7 +2,8 @@
 # Runs the libFuzzer targets:  bash scripts/fuzz.sh [target|all] [seconds per target]
 # (default: all, 30 seconds). Builds them with clang in build-fuzz/. Each target is a
 # <folder>/fuzz/<target>.cpp; it first runs over its seed corpus, <folder>/fuzz/corpus/<target>/,
-# then fuzzes from there. Its libFuzzer flags, if any, are in <folder>/fuzz/<target>.options.
+# then fuzzes from there. Its libFuzzer flags, if any, are in <folder>/fuzz/<target>.options, and
+# its dictionary of words the fuzzer writes whole, if any, is <folder>/fuzz/<target>.dict.
 # New inputs go to build-fuzz/corpus/<target>/, the run's output to build-fuzz/logs/, a failing
 # input to build-fuzz/findings/<target>/; it runs again with: build-fuzz/bin/<target> <file>.
 # JOBS sets how many compilers, and then targets, run at once (default: one per core).
@@ -16,6 +17,11 @@ install_packages "${build_packages[@]}" "${fuzz_packages[@]}"
 source scripts/sanitizer_env.sh
 repo=$PWD
 out=$repo/build-fuzz
+# The targets' temporary files go to memory where the machine has it: the image target saves
+# files, and a flush to disk would cost each input tens of milliseconds.
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+    export TMPDIR=/dev/shm
+fi
 
 declare -A folders=()
 for source in programmer/fuzz/*_fuzz.cpp viewer/fuzz/*_fuzz.cpp; do
@@ -38,18 +44,20 @@ cmake --build "$out" -j"$parallel" --target "${targets[@]}"
 # logs/<target>.result.
 fuzz_target() {
     local target=$1 folder=${folders[$1]} extra=()
-    local flags=(-timeout=10 -rss_limit_mb=2048)
+    local flags=(-timeout=10 -rss_limit_mb=2048 -artifact_prefix="$out/findings/$target/")
     if [[ -f $folder/$target.options ]]; then
         read -r -d '' -a extra <"$folder/$target.options" || true
         flags+=("${extra[@]}")
+    fi
+    if [[ -f $folder/$target.dict ]]; then
+        flags+=("-dict=$folder/$target.dict")
     fi
     local seeds=$folder/corpus/$target log=$out/logs/$target.log
     mkdir -p "$out/corpus/$target" "$out/findings/$target" "$out/logs"
     local result=$out/logs/$target.result runs
     if "$out/bin/$target" "${flags[@]}" -runs=0 "$seeds" >"$log" 2>&1 &&
         "$out/bin/$target" "${flags[@]}" -max_total_time="$seconds" -print_final_stats=1 \
-            -artifact_prefix="$out/findings/$target/" "$out/corpus/$target" "$seeds" \
-            >>"$log" 2>&1; then
+            "$out/corpus/$target" "$seeds" >>"$log" 2>&1; then
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
         echo "$target: ${runs:-?} executions in $seconds s, no finding" >"$result"
     else
