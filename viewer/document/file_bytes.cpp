@@ -1,6 +1,5 @@
 #include "file_bytes.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,14 +7,9 @@
 
 namespace lectern::document {
 
-namespace {
-
-// Room for a file that grows while it is read, or that tells no size (such as a pipe).
-constexpr std::size_t growth = 1 << 16;
-
-} // namespace
-
-InputFile::InputFile(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+// A pipe opened without O_NONBLOCK would wait here for a writer.
+InputFile::InputFile(const std::string& path)
+    : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)) {
     if (fd_ < 0) {
         error_ = errno;
         return;
@@ -25,6 +19,10 @@ InputFile::InputFile(const std::string& path) : fd_(open(path.c_str(), O_RDONLY 
         error_ = errno;
     else if (S_ISDIR(info.st_mode))
         error_ = EISDIR;
+    else if (!S_ISREG(info.st_mode))
+        error_ = EACCES;
+    else
+        size_ = static_cast<std::size_t>(info.st_size);
 }
 
 InputFile::~InputFile() {
@@ -33,15 +31,9 @@ InputFile::~InputFile() {
 }
 
 bool InputFile::ReadAll(lines::ByteBuffer& bytes) {
-    struct stat info {};
-    const std::size_t expected =
-        fstat(fd_, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
-    // One byte more than the size tells whether the file ended there without a second read.
-    bytes = lines::ByteBuffer(expected + 1);
-    for (;;) {
-        if (bytes.size() == bytes.capacity())
-            bytes.reserve(bytes.capacity() + std::max(growth, bytes.capacity() / 2));
-        const ssize_t got = read(fd_, bytes.data() + bytes.size(), bytes.capacity() - bytes.size());
+    bytes = lines::ByteBuffer(size_);
+    while (bytes.size() < size_) {
+        const ssize_t got = read(fd_, bytes.data() + bytes.size(), size_ - bytes.size());
         if (got == 0)
             return true;
         if (got < 0 && errno != EINTR)
@@ -49,6 +41,7 @@ bool InputFile::ReadAll(lines::ByteBuffer& bytes) {
         if (got > 0)
             bytes.resize(bytes.size() + static_cast<std::size_t>(got));
     }
+    return true;
 }
 
 } // namespace lectern::document

@@ -40,6 +40,7 @@ std::string OpenErrorMessage(const std::string& path, int error) {
     case EACCES:
     case EPERM:
     case EISDIR:
+    case ENXIO: // a socket
         return "Access to " + shown + " was denied.";
     default:
         return shown + " could not be opened: " + std::strerror(error) + ".";

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace lectern::view {
 
@@ -57,9 +58,9 @@ void CLecternView::OnInitialUpdate() {
                                                  options_.m_crText, options_.m_crBackground);
     if (size.cx < 1 || size.cy < 1)
         size = first_extent;
+    horizontal_.MoveTo(0);
+    vertical_.MoveTo(0);
     SetScrollSizes(size, {}, {});
-    horizontalBar_->setValue(0);
-    verticalBar_->setValue(0);
 }
 
 void CLecternView::OnDraw(render::IDeviceContext* dc) {
@@ -105,28 +106,41 @@ void CLecternView::SetScrollSizes(render::PageExtent total, render::RenderSize p
     UpdateBars();
 }
 
-// The bars keep showing the same page position when their units change with the extent.
+// The bars show the axes' positions, which a change of the bars' units does not move: the page
+// moves only as far as a smaller extent requires, or to follow its end.
 void CLecternView::UpdateBars() {
     const QSize client = viewport()->size();
-    const render::PagePoint shown = shown_;
-    const auto update = [](CPageScrollBar* bar, ScrollAxis& axis, std::int64_t total, int visible,
-                           int page, int line, std::int64_t position) {
+    const auto place = [](CPageScrollBar* bar, ScrollAxis& axis, std::int64_t total, int visible,
+                          int page, int line) {
         axis.Set(total, visible, page, line);
         bar->setRange(0, axis.Maximum());
         bar->setPageStep(axis.PageStep());
         bar->setSingleStep(axis.SingleStep());
         bar->SetVisibleSpan(axis.VisibleSpan());
-        bar->setValue(axis.ValueOf(position));
+        bar->setValue(axis.Value());
     };
-    update(horizontalBar_, horizontal_, sizes_.total.cx, client.width(), sizes_.page.cx,
-           sizes_.line.cx, shown.x);
-    update(verticalBar_, vertical_, sizes_.total.cy, client.height(), sizes_.page.cy,
-           sizes_.line.cy, shown.y);
+    // Showing or hiding a bar resizes the page, which places the bars again from within.
+    const bool wasPlacing = std::exchange(placingBars_, true);
+    place(horizontalBar_, horizontal_, sizes_.total.cx, client.width(), sizes_.page.cx,
+          sizes_.line.cx);
+    place(verticalBar_, vertical_, sizes_.total.cy, client.height(), sizes_.page.cy,
+          sizes_.line.cy);
+    placingBars_ = wasPlacing;
+    ShowAxesPosition();
 }
 
-render::PagePoint CLecternView::BarPosition() const {
-    return {horizontal_.PositionOf(horizontalBar_->value()),
-            vertical_.PositionOf(verticalBar_->value())};
+// The window's pixels are moved along with the page where they can be, else painted anew.
+void CLecternView::ShowAxesPosition() {
+    const render::PagePoint now{horizontal_.Position(), vertical_.Position()};
+    const std::int64_t dx = shown_.x - now.x;
+    const std::int64_t dy = shown_.y - now.y;
+    shown_ = now;
+    if (dx == 0 && dy == 0)
+        return;
+    if (std::llabs(dx) < viewport()->width() && std::llabs(dy) < viewport()->height())
+        viewport()->scroll(static_cast<int>(dx), static_cast<int>(dy));
+    else
+        viewport()->update();
 }
 
 render::RenderRect CLecternView::GetClientRect() const {
@@ -145,17 +159,14 @@ void CLecternView::resizeEvent(QResizeEvent* event) {
     UpdateBars();
 }
 
-// The bars count pixels, or units of pixels on a very long page, so the distance is taken
-// from the page positions rather than from the bars' change.
+// A move of a bar, by the user. The bars count pixels, or units of pixels on a very long page,
+// so the distance is taken from the page positions rather than from the bars' change.
 void CLecternView::scrollContentsBy(int, int) {
-    const render::PagePoint now = BarPosition();
-    const std::int64_t dx = shown_.x - now.x;
-    const std::int64_t dy = shown_.y - now.y;
-    shown_ = now;
-    if (std::llabs(dx) < viewport()->width() && std::llabs(dy) < viewport()->height())
-        viewport()->scroll(static_cast<int>(dx), static_cast<int>(dy));
-    else
-        viewport()->update();
+    if (placingBars_)
+        return;
+    horizontal_.MoveToValue(horizontalBar_->value());
+    vertical_.MoveToValue(verticalBar_->value());
+    ShowAxesPosition();
 }
 
 // The page has no keys of its own; the frame's keys stay the only ones.

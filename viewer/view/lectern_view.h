@@ -25,7 +25,9 @@ class CPageScrollBar;
 //
 // The first paint measures the lines the window shows, and a few hundred kilobytes more, so
 // that a read-me's extent is whole at once; the rest of a long document is measured while the
-// viewer is idle, and the extent grows with it until every line is measured.
+// viewer is idle, and the extent grows with it until every line is measured. Meanwhile the top
+// line shown stays where it is, unless the page stands at its end: then it stays at the end, so
+// that a move to the end ends at the document's last line.
 class CLecternView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -61,7 +63,7 @@ private:
     void MeasureWhileIdle();
     void SetScrollSizes(render::PageExtent total, render::RenderSize page, render::RenderSize line);
     void UpdateBars();
-    render::PagePoint BarPosition() const;
+    void ShowAxesPosition();
     render::RenderRect GetClientRect() const;
 
     document::CLecternDoc& document_;
@@ -74,9 +76,12 @@ private:
     CPageScrollBar* horizontalBar_;
     CPageScrollBar* verticalBar_;
     ScrollAxis horizontal_;
-    ScrollAxis vertical_;
-    // The page position the window's pixels show.
+    // A page at its end stays at its end as measuring makes it taller.
+    ScrollAxis vertical_{true};
+    // The page position the window's pixels show; it follows the axes' positions.
     render::PagePoint shown_;
+    // The bars are being set from the axes, which they do not move.
+    bool placingBars_ = false;
     QTimer measureTimer_;
     // Idle measuring needs a device context but draws nothing.
     QImage measureSurface_{1, 1, QImage::Format_RGB32};

@@ -7,11 +7,18 @@ namespace lectern::view {
 // One direction of scrolling over a page that may be far longer than a scroll bar can count.
 // Up to bar_limit pixels of scrolling the bar counts pixels; beyond, each unit of the bar stands
 // for a whole number of pixels, enough to reach the end of the page, and the steps become units.
+//
+// The axis keeps the page position it shows, in pixels, so that the bar's units changing under
+// it move nothing. An axis that follows its end keeps a position at the end of the page at the
+// end as the page grows.
 class ScrollAxis {
 public:
     static constexpr std::int64_t bar_limit = std::int64_t{1} << 30;
 
-    // total: the page's extent; client: the visible part; pageStep, lineStep: pixels.
+    explicit ScrollAxis(bool followsEnd = false) : followsEnd_(followsEnd) {}
+
+    // total: the page's extent; client: the visible part; pageStep, lineStep: pixels. The
+    // position stays where it is, as far as the new extent reaches.
     void Set(std::int64_t total, int client, int pageStep, int lineStep);
 
     int Maximum() const { return maximum_; }
@@ -24,9 +31,19 @@ public:
     std::int64_t PositionOf(int value) const;
     int ValueOf(std::int64_t position) const;
 
+    // The page position shown, and the bar value that shows it.
+    std::int64_t Position() const { return position_; }
+    int Value() const { return ValueOf(position_); }
+    void MoveTo(std::int64_t position);
+    // The bar was moved to value; a bar that still shows the position leaves it as it is.
+    void MoveToValue(int value);
+
 private:
+    bool followsEnd_;
+    std::int64_t total_ = 0;
     std::int64_t range_ = 0;
     std::int64_t unit_ = 1;
+    std::int64_t position_ = 0;
     int maximum_ = 0;
     int pageStep_ = 1;
     int singleStep_ = 1;

@@ -1,6 +1,7 @@
 #include "start_up_fixture.h"
 
 #include <ostream>
+#include <sys/stat.h>
 
 using namespace lectern::app;
 using namespace lectern::common;
@@ -235,6 +236,28 @@ TEST_F(StartUpTest, DefaultFileIsOpenedWhenNoneIsNamed) {
     ASSERT_TRUE(Start({"/NOMENU"}));
     EXPECT_EQ(app->Document().GetTitle(), "help.txt");
 }
+
+// A FIFO with no writer and a device without end are refused at once, as any file that cannot
+// be opened.
+class NamedNonFile : public StartUpTest, public testing::WithParamInterface<const char*> {
+protected:
+    std::string Path() {
+        if (std::string(GetParam()) != "pipe")
+            return GetParam();
+        EXPECT_EQ(mkfifo(GetParam(), 0600), 0);
+        return (folder.path() / GetParam()).string();
+    }
+};
+
+TEST_P(NamedNonFile, IsDeniedAndEndsStartUp) {
+    const std::string path = Path();
+    EXPECT_FALSE(Start({GetParam()}));
+    EXPECT_EQ(messages, Params{"Access to " + path + " was denied."});
+    EXPECT_FALSE(shell.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Named, NamedNonFile, testing::Values("pipe", "/dev/zero"),
+                         [](const auto& info) { return info.index == 0 ? "Fifo" : "Device"; });
 
 TEST_F(StartUpTest, FolderNamedLikeTheDefaultFileIsDenied) {
     folder.MakeFolder("readme.txt");

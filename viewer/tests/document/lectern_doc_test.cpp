@@ -1,9 +1,14 @@
+#include "file_bytes.h"
 #include "folder_and_arguments.h"
 #include "lectern_doc.h"
 #include "line_store_helpers.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -72,6 +77,26 @@ void PrintTo(const OpenErrorCase& openCase, std::ostream* out) {
     *out << openCase.name;
 }
 
+std::string MakeFifo(const TempFolder& folder) {
+    const std::string path = folder.File("pipe");
+    if (mkfifo(path.c_str(), 0600) != 0)
+        ADD_FAILURE() << "cannot make a FIFO";
+    return path;
+}
+
+// The socket file stays when the socket is closed.
+std::string MakeSocket(const TempFolder& folder) {
+    const std::string path = folder.File("socket");
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    const int socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (socketFd < 0 || bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address))
+        ADD_FAILURE() << "cannot make a socket";
+    close(socketFd);
+    return path;
+}
+
 const OpenErrorCase open_errors[] = {
     {"MissingFile", [](const TempFolder& f) { return (f.path() / "missing.txt").string(); }, "",
      " was not found."},
@@ -84,6 +109,11 @@ const OpenErrorCase open_errors[] = {
      "", " contains an invalid path."},
     {"Folder", [](const TempFolder& f) { return f.MakeFolder("readme.txt"); }, "Access to ",
      " was denied."},
+    // Opening a FIFO with no writer must not wait for one, nor may a device be read forever.
+    {"Fifo", MakeFifo, "Access to ", " was denied."},
+    {"EndlessDevice", [](const TempFolder&) { return std::string("/dev/zero"); }, "Access to ",
+     " was denied."},
+    {"Socket", MakeSocket, "Access to ", " was denied."},
 };
 
 class OpenErrors : public LecternDocTest, public testing::WithParamInterface<OpenErrorCase> {};
@@ -107,20 +137,64 @@ TEST_F(LecternDocTest, RelativeNameIsReportedWithItsFullPath) {
     EXPECT_EQ(messages, Lines{(folder.path() / "gone.txt").string() + " was not found."});
 }
 
-TEST_F(LecternDocTest, UnreadableFileIsDenied) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser may read every file";
-    const std::string path = folder.Write("secret.txt", "x");
-    chmod(path.c_str(), 0);
-    EXPECT_FALSE(doc.OnOpenDocument(path));
-    EXPECT_EQ(messages, Lines{"Access to " + path + " was denied."});
+// The superuser may read a file whatever its mode, but not a kernel setting that can only be
+// written, so some unreadable file is at hand as any user.
+std::vector<std::string> UnreadableFiles(const TempFolder& folder) {
+    std::vector<std::string> paths;
+    if (geteuid() != 0) {
+        paths.push_back(folder.Write("secret.txt", "x"));
+        chmod(paths.back().c_str(), 0);
+    }
+    for (const char* setting : {"/proc/sys/vm/compact_memory", "/proc/sys/net/ipv4/route/flush"})
+        if (access(setting, F_OK) == 0)
+            paths.emplace_back(setting);
+    return paths;
 }
 
+TEST_F(LecternDocTest, UnreadableFileIsDenied) {
+    const std::vector<std::string> paths = UnreadableFiles(folder);
+    if (paths.empty())
+        GTEST_SKIP() << "the superuser may read every file, and this system has no write-only "
+                        "kernel setting";
+    for (const std::string& path : paths) {
+        messages.clear();
+        EXPECT_FALSE(doc.OnOpenDocument(path));
+        EXPECT_EQ(messages, Lines{"Access to " + path + " was denied."});
+    }
+}
+
+// A kernel attribute that the loopback network device cannot give: the system says it is there,
+// 4096 bytes long, and reading it fails.
 TEST_F(LecternDocTest, ReadErrorLeavesANewUntitledDocument) {
+    const std::string failing = "/sys/class/net/lo/speed";
+    char byte = 0;
+    if (std::ifstream(failing).read(&byte, 1) || !std::filesystem::exists(failing))
+        GTEST_SKIP() << "this system has no file whose reading fails";
     doc.OnOpenDocument(folder.Write("shown.txt", "kept\n"));
-    // Reading this process's memory from address 0 fails once the file is open.
-    EXPECT_FALSE(doc.OnOpenDocument("/proc/self/mem"));
+    EXPECT_FALSE(doc.OnOpenDocument(failing));
     EXPECT_EQ(messages, Lines{"Failed to open document."});
     EXPECT_EQ(doc.GetTitle(), "Untitled");
     EXPECT_EQ(doc.m_lines.GetCount(), 0);
+}
+
+std::string ReadAll(InputFile& file) {
+    lectern::lines::ByteBuffer bytes;
+    EXPECT_TRUE(file.ReadAll(bytes));
+    return std::string(bytes.view());
+}
+
+TEST_F(LecternDocTest, FileIsReadUpToTheSizeItHadWhenOpened) {
+    const std::string path = folder.Write("growing.txt", "first\n");
+    InputFile file(path);
+    ASSERT_EQ(file.OpenError(), 0);
+    std::ofstream(path, std::ios::app) << "written while the viewer reads\n";
+    EXPECT_EQ(ReadAll(file), "first\n");
+}
+
+TEST_F(LecternDocTest, FileThatShrankEndsWhereItNowEnds) {
+    const std::string path = folder.Write("shrinking.txt", "first\nsecond\n");
+    InputFile file(path);
+    ASSERT_EQ(file.OpenError(), 0);
+    ASSERT_EQ(truncate(path.c_str(), 3), 0);
+    EXPECT_EQ(ReadAll(file), "fir");
 }

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,24 @@ public:
 
     QString title;
     bool fileDialog = false;
+
+private:
+    QTimer poll_;
+};
+
+// Chooses a file in the next file dialog once it is up.
+class FilePicker {
+public:
+    explicit FilePicker(const std::string& path) {
+        QObject::connect(&poll_, &QTimer::timeout, [this, path] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                poll_.stop();
+                dialog->selectFile(QString::fromStdString(path));
+                static_cast<QDialog*>(dialog)->accept(); // runs the file dialog's own checks
+            }
+        });
+        poll_.start(10);
+    }
 
 private:
     QTimer poll_;
@@ -144,6 +163,37 @@ TEST_P(WithOrWithoutMenu, CtrlOShowsTheOpenDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, WithOrWithoutMenu, testing::Values("/MENU", "/NOMENU"));
+
+// A FIFO with no writer and a device without end are refused at once; the file on show stays
+// and the window goes on.
+class OpenedNonFile : public MainFrameTest, public testing::WithParamInterface<const char*> {
+protected:
+    std::string Path() {
+        if (std::string(GetParam()) != "pipe")
+            return GetParam();
+        EXPECT_EQ(mkfifo(GetParam(), 0600), 0);
+        return (folder.path() / GetParam()).string();
+    }
+};
+
+TEST_P(OpenedNonFile, IsDeniedWhileTheDocumentStays) {
+    folder.Write("readme.txt", "one\n");
+    const std::string path = Path();
+    CMainFrame* frame = Start({});
+    ASSERT_NE(frame, nullptr);
+    FilePicker picker(path);
+    QTest::keyClick(frame, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(messages, std::vector<std::string>{"Access to " + path + " was denied."});
+    EXPECT_EQ(frame->windowTitle(), "readme.txt - Lectern");
+    EXPECT_EQ(app->Document().m_lines.GetCount(), 1);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTest::keyClick(frame, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(frame->windowTitle(), "Untitled - Lectern");
+}
+
+INSTANTIATE_TEST_SUITE_P(CtrlO, OpenedNonFile, testing::Values("pipe", "/dev/zero"),
+                         [](const auto& info) { return info.index == 0 ? "Fifo" : "Device"; });
 
 TEST_F(MainFrameTest, OtherKeysDoNothing) {
     folder.Write("readme.txt", "one\n");

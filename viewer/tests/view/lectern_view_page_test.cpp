@@ -279,6 +279,40 @@ TEST_F(ViewTest, LongDocumentIsMeasuredWhileIdleUntilTheExtentIsWhole) {
     EXPECT_EQ(View().verticalScrollBar()->maximum(), whole.cy - View().viewport()->height());
 }
 
+// A move made while the rest of a long document is measured: a move to the end of the page ends
+// at the document's last line, a move elsewhere keeps its place.
+TEST_F(ViewTest, MoveToTheEndWhileMeasuringEndsAtTheLastLine) {
+    std::vector<QString> lines;
+    QByteArray text;
+    // Several slices of idle measuring.
+    for (int i = 0; i < 200000; ++i) {
+        lines.push_back("line number " + QString::number(i));
+        text += lines.back().toLatin1() + "\n";
+    }
+    QScrollBar* bar = View().verticalScrollBar();
+    const auto moveWhileMeasuring = [&](QAbstractSlider::SliderAction move) {
+        Open(text);
+        Paint();
+        EXPECT_TRUE(View().IsMeasuring());
+        bar->triggerAction(move);
+        const int moved = bar->value();
+        for (int round = 0; round < 1000 && View().IsMeasuring(); ++round)
+            QApplication::processEvents();
+        EXPECT_FALSE(View().IsMeasuring());
+        return moved;
+    };
+    const int wholeRange = PlainExtent(lines).cy - View().viewport()->height();
+
+    const int shortEnd = moveWhileMeasuring(QAbstractSlider::SliderToMaximum);
+    EXPECT_LT(shortEnd, wholeRange);
+    EXPECT_EQ(bar->maximum(), wholeRange);
+    EXPECT_EQ(bar->value(), wholeRange);
+
+    const int pageDown = moveWhileMeasuring(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(pageDown, 100);
+    EXPECT_EQ(bar->value(), 100);
+}
+
 QString Shown(const std::string& bytes) {
     const std::u16string text = code_page::Decode(bytes);
     return QString::fromStdU16String(text).replace(u'\t', u' ');

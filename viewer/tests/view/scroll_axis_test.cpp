@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
 
 using namespace lectern::view;
 
@@ -47,5 +48,61 @@ INSTANTIATE_TEST_SUITE_P(
                     // Beyond the limit every unit of the bar is five pixels.
                     AxisCase{5'000'000'000, 600, 999'999'880, 20, 1, 120},
                     AxisCase{std::int64_t{1} << 62, 600, 1'073'741'824, 1, 1, 1}));
+
+struct GrowthCase {
+    const char* name;
+    bool followsEnd;
+    std::int64_t total;
+    int client;
+    std::int64_t position;
+    std::int64_t grownTotal;
+    int grownClient;
+    std::int64_t expected;
+};
+
+void PrintTo(const GrowthCase& growthCase, std::ostream* out) {
+    *out << growthCase.name;
+}
+
+class GrowingPages : public testing::TestWithParam<GrowthCase> {};
+
+TEST_P(GrowingPages, KeepThePositionOrTheEnd) {
+    const GrowthCase& c = GetParam();
+    ScrollAxis axis(c.followsEnd);
+    axis.Set(c.total, c.client, 100, 5);
+    axis.MoveTo(c.position);
+    axis.Set(c.grownTotal, c.grownClient, 100, 5);
+    EXPECT_EQ(axis.Position(), c.expected);
+    EXPECT_EQ(axis.Value(), axis.ValueOf(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, GrowingPages,
+    testing::Values(
+        GrowthCase{"EndIsFollowed", true, 1000, 300, 700, 5000, 300, 4700},
+        GrowthCase{"EndStaysWhereNotFollowed", false, 1000, 300, 700, 5000, 300, 700},
+        GrowthCase{"MiddleStays", true, 1000, 300, 350, 5000, 300, 350},
+        // A page that fits the window stands at its top, not at its end.
+        GrowthCase{"TopOfAPageThatFitsStays", true, 200, 300, 0, 5000, 300, 0},
+        // A smaller window is no taller page.
+        GrowthCase{"EndStaysWhenTheWindowShrinks", true, 1000, 300, 700, 1000, 200, 700},
+        GrowthCase{"PositionShrinksWithThePage", true, 5000, 300, 4000, 1000, 300, 700},
+        // Past the limit the bar's unit grows with the page; the position does not move with it.
+        GrowthCase{"PositionOffTheUnitsPastTheLimit", true, 5'000'000'000, 600, 1'234'567'891,
+                   6'500'000'000, 600, 1'234'567'891},
+        GrowthCase{"EndPastTheLimit", true, 5'000'000'000, 600, 4'999'999'400, 6'500'000'001, 600,
+                   6'499'999'401}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScrollAxis, BarThatStillShowsThePositionLeavesIt) {
+    ScrollAxis axis;
+    axis.Set(5'000'000'000, 600, 100, 5);
+    axis.MoveTo(1'234'567'891);
+    axis.MoveToValue(axis.Value());
+    EXPECT_EQ(axis.Position(), 1'234'567'891);
+    axis.MoveToValue(axis.Value() + 1);
+    EXPECT_EQ(axis.Position(), axis.PositionOf(axis.Value()));
+    EXPECT_GT(axis.Position(), 1'234'567'891);
+}
 
 } // namespace
