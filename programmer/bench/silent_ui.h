@@ -23,6 +23,8 @@ public:
     std::optional<std::string> ExecuteFileDialog(const form::TFileDialog&) override {
         return std::nullopt;
     }
+    void TransferBegins() override {}
+    void TransferEnds() override {}
 
     std::string last_text;
 };

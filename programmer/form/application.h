@@ -9,7 +9,8 @@ namespace form {
 
 class TFileDialog;
 
-// What the window needs from the desktop: sound, simple boxes and the file dialogs.
+// What the window needs from the desktop: sound, simple boxes, the file dialogs, and a hold on
+// the user's input while a transfer with the pager runs.
 class UiServices {
 public:
     virtual ~UiServices() = default;
@@ -18,6 +19,12 @@ public:
     virtual void ShowException(const std::string& message, const std::string& caption) = 0;
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<std::string> ExecuteFileDialog(const TFileDialog& dialog) = 0;
+    // A transfer with the pager holds the windows from TransferBegins to TransferEnds: keys and
+    // clicks the user makes meanwhile are dropped, at the latest by TransferEnds, and never
+    // acted on later. The commands show their boxes only outside a transfer, and transfers do
+    // not nest.
+    virtual void TransferBegins() = 0;
+    virtual void TransferEnds() = 0;
 };
 
 class TApplication {

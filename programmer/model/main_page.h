@@ -218,7 +218,12 @@ private:
     // Runs a command unless another one is still running.
     void RunAlone(const std::function<void()>& command);
     PagerRead ReadPager(std::array<std::uint8_t, 256>& image);
-    void LinkFailed(bool port_held);
+    // Runs link steps on the claimed port while the windows are held; false when the port
+    // cannot be had or a step fails, and then the lines are released. The port and the windows
+    // are let go before it returns, so that the command may show a box.
+    bool OnCable(const std::function<bool()>& steps);
+    // Beep, log line and box for a link that failed.
+    void LinkFailed();
     void ShowProgress(const std::string& caption, int maximum);
     void TakePagerChipAndFirmware();
     void IncrementAddresses();

@@ -25,23 +25,29 @@ namespace {
 
 const std::string link_error = "Link error, please check Connection";
 
-// Holds the port chosen in the LPT menu while a command drives the cable.
-class PortHeld {
+// Holds the cable for one run of link steps: the windows are held, so that what the user types
+// or clicks meanwhile is dropped, and the port chosen in the LPT menu is claimed. Both are let
+// go before the command shows any box, so that neither the user's input nor a printer on the
+// same port waits on the box.
+class CableHeld {
 public:
-    explicit PortHeld(pager_link::PagerCable& cable)
-        : cable_(cable), held_(cable.claim_port(port_base)) {}
-    ~PortHeld() {
+    explicit CableHeld(pager_link::PagerCable& cable) : cable_(cable) {
+        form::Application().Ui().TransferBegins();
+        held_ = cable_.claim_port(port_base);
+    }
+    ~CableHeld() {
         if (held_)
             cable_.free_port();
+        form::Application().Ui().TransferEnds();
     }
-    PortHeld(const PortHeld&) = delete;
-    PortHeld& operator=(const PortHeld&) = delete;
+    CableHeld(const CableHeld&) = delete;
+    CableHeld& operator=(const CableHeld&) = delete;
 
     bool held() const { return held_; }
 
 private:
     pager_link::PagerCable& cable_;
-    bool held_;
+    bool held_ = false;
 };
 
 void StepProgress() {
@@ -79,9 +85,17 @@ TMain_Page::PagerRead TMain_Page::ReadPager(PagerImage& image) {
     return PagerRead::ChecksumWrong;
 }
 
-void TMain_Page::LinkFailed(bool port_held) {
-    if (port_held)
-        cable_.release_link();
+bool TMain_Page::OnCable(const std::function<bool()>& steps) {
+    const CableHeld hold(cable_);
+    if (!hold.held())
+        return false;
+    if (steps())
+        return true;
+    cable_.release_link();
+    return false;
+}
+
+void TMain_Page::LinkFailed() {
     Beep();
     Log(link_error);
     form::ShowMessage(link_error);
@@ -96,30 +110,34 @@ void TMain_Page::ShowProgress(const std::string& caption, int maximum) {
 
 void TMain_Page::WritetoPager1Click() {
     build_image(*this);
-    const PortHeld port(cable_);
-    if (!port.held() || !cable_.check_link())
-        return LinkFailed(port.held());
-    const PagerRead opening = ReadPager(pager_image);
-    if (opening == PagerRead::Failed || !cable_.release_link())
-        return LinkFailed(true);
+    const bool opened = OnCable([this] {
+        return cable_.check_link() && ReadPager(pager_image) != PagerRead::Failed &&
+               cable_.release_link();
+    });
+    if (!opened)
+        return LinkFailed();
     if (!model_check(pager_image))
         return;
     TakePagerChipAndFirmware();
     NormaliseFields();
     build_image(*this);
-    if (!cable_.check_link())
-        return LinkFailed(true);
 
-    State_Form->Left = Left + 150;
-    State_Form->Top = Top + 200;
-    ShowProgress("Writing to eeprom.Please waiting...", 128);
     PagerImage read_back{};
-    const bool transferred = cable_.write_eeprom(pager_image, StepProgress) &&
-                             cable_.read_eeprom(read_back, StepProgress);
-    State_Form->Close();
-    if (!transferred)
-        return LinkFailed(true);
-    cable_.release_link();
+    const bool written = OnCable([this, &read_back] {
+        if (!cable_.check_link())
+            return false;
+        State_Form->Left = Left + 150;
+        State_Form->Top = Top + 200;
+        ShowProgress("Writing to eeprom.Please waiting...", 128);
+        const bool transferred = cable_.write_eeprom(pager_image, StepProgress) &&
+                                 cable_.read_eeprom(read_back, StepProgress);
+        State_Form->Close();
+        if (transferred)
+            cable_.release_link();
+        return transferred;
+    });
+    if (!written)
+        return LinkFailed();
     if (const std::string error = verify_error(pager_image, read_back); !error.empty()) {
         Beep();
         Log(error);
@@ -133,16 +151,16 @@ void TMain_Page::WritetoPager1Click() {
 
 void TMain_Page::ReadFromPager1Click() {
     PagerImage read{};
-    {
-        const PortHeld port(cable_);
-        if (!port.held() || !cable_.check_link())
-            return LinkFailed(port.held());
+    const bool done = OnCable([this, &read] {
+        if (!cable_.check_link())
+            return false;
         ShowProgress("Reading from eeprom.Please waiting...", 256);
         const PagerRead outcome = ReadPager(read);
         State_Form->Close();
-        if (outcome == PagerRead::Failed || !cable_.release_link())
-            return LinkFailed(true);
-    }
+        return outcome != PagerRead::Failed && cable_.release_link();
+    });
+    if (!done)
+        return LinkFailed();
     pager_image = read;
     if (!model_check(pager_image) || !ImageDigitsAccepted())
         return;

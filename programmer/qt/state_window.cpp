@@ -33,7 +33,7 @@ void StateWindow::RefreshForm() {
         show();
         raise();
         // Let the window system map and paint the window before the transfer takes the
-        // thread; the user's input waits until the transfer has ended.
+        // thread; the user's input waits, to be dropped when the transfer ends.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         repaint();
     } else if (!form_.IsShown() && isVisible()) {

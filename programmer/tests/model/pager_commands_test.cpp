@@ -48,10 +48,12 @@ TEST_F(PagerCommands, WriteLeavesTheEepromWriteProtected) {
 struct Command {
     const char* name;
     form::TMenuItem TMain_Page::*item;
+    // Each run of link steps claims the port anew: the Write's opening read and its write.
+    int claims;
 };
 
-const Command write_command{"Write", &TMain_Page::WritetoPager1};
-const Command read_command{"Read", &TMain_Page::ReadFromPager1};
+const Command write_command{"Write", &TMain_Page::WritetoPager1, 2};
+const Command read_command{"Read", &TMain_Page::ReadFromPager1, 1};
 
 class EitherCommand : public PagerOnCable, public ::testing::WithParamInterface<Command> {
 protected:
@@ -87,8 +89,10 @@ TEST_P(EitherCommand, APagerOfTheOtherModelIsRefusedWithABoxAlone) {
 
 TEST_P(EitherCommand, HoldsThePortOnlyWhileItRuns) {
     Run();
-    EXPECT_EQ(rig.claim.claims, 1);
+    EXPECT_EQ(rig.claim.claims, GetParam().claims);
     EXPECT_EQ(rig.claim.held, 0);
+    EXPECT_EQ(ui.transfers, GetParam().claims);
+    EXPECT_FALSE(ui.transfer_under_way);
 }
 
 TEST_P(EitherCommand, LeavesTheLinesReleased) {

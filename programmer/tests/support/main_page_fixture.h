@@ -24,7 +24,7 @@ protected:
         timer_inits = 0;
         page.reset();
         page = std::make_unique<model::TMain_Page>(
-            *ports, [this] { ++timer_inits; }, rig.pager_cable);
+            *ports, [this] { ++timer_inits; }, *cable);
         model::Main_Page = page.get();
         model::State_Form = &state_form;
     }
@@ -34,6 +34,9 @@ protected:
     RecordingUi ui;
     // The pager on the cable: a simulated EEPROM on virtual time.
     link_sim::LinkRig rig;
+    // The cable the window's commands drive: the rig's, unless a test sets another before
+    // starting.
+    pager_link::PagerCable* cable = &rig.pager_cable;
     std::unique_ptr<FakePortAccess> ports;
     model::TState_Form state_form;
     std::unique_ptr<model::TMain_Page> page;

@@ -29,3 +29,8 @@ std::optional<std::string> RecordingUi::ExecuteFileDialog(const form::TFileDialo
     dialog_answers.pop_front();
     return answer;
 }
+
+void RecordingUi::TransferBegins() {
+    ++transfers;
+    transfer_under_way = true;
+}

@@ -19,6 +19,8 @@ public:
     void ShowMessage(const std::string& text, const std::string& caption) override;
     void ShowException(const std::string& message, const std::string& caption) override;
     std::optional<std::string> ExecuteFileDialog(const form::TFileDialog& dialog) override;
+    void TransferBegins() override;
+    void TransferEnds() override { transfer_under_way = false; }
 
     int beeps = 0;
     std::vector<std::string> messages;
@@ -29,4 +31,7 @@ public:
     // Answers for the next file dialogs, in order; nothing means the user cancels.
     std::deque<std::optional<std::string>> dialog_answers;
     std::vector<form::TFileDialog::Kind> dialogs_shown;
+    // Transfers begun, and whether one holds the windows now.
+    int transfers = 0;
+    bool transfer_under_way = false;
 };
