@@ -28,7 +28,9 @@ class PagerCable;
 namespace model {
 
 // The programmer's settings window: every pager setting lives in one of its controls between
-// commands, and its handlers hold the fields within what the pager accepts.
+// commands, and its handlers hold the fields within what the pager accepts. Its members are
+// spread over the files that each section below names; the controls are all made, named and
+// bound to their handlers in main_page_form.cpp.
 class TMain_Page : public form::TForm {
 public:
     using TCheckBox = form::TCheckBox;
@@ -47,6 +49,7 @@ public:
     // Sets up the interval timer that clocks the cable; called once when port access opens.
     using TimerInit = std::function<void()>;
 
+    // main_page.cpp
     TMain_Page(platform::PortAccess& ports, TimerInit timer_init, pager_link::PagerCable& cable);
 
     // Menu
@@ -128,20 +131,21 @@ public:
     TCheckBox Re1Chk, Re2Chk, Re3Chk, ORCTChk;
     TRadioGroup CtRadio;
 
-    // Start-up, menu and model commands
+    // Start-up, menu and model commands: main_page.cpp
     void Exit1Click();
     void Aboutprog1Click();
     void N11Click();
     void N21Click();
     void ModelCBChange();
 
-    // Frequency and channel step
+    // Frequency and channel step: frequency_handlers.cpp, the key filter in
+    // frequency_key_filter.cpp
     void FrequencyExit();
     void FrequencyKeyPress(char& key);
     void Frequency_stepChange();
     void FirmwareVerChange();
 
-    // Field checks and key filters
+    // Address checks: address_checks.cpp
     void sc_address1Change();
     void sc_address2Change();
     void sc_address3Change();
@@ -151,17 +155,21 @@ public:
     void sc_address3Exit();
     void sc_address4Exit();
     bool check_address_diff();
+
+    // Field checks: field_checks.cpp
     void Serial_noExit();
     void PasswordExit();
     void Special_vib_timeChange();
     void MaxCannedmsgChange();
     void Num_messageChange();
+
+    // Key filters: key_filters.cpp
     void sc_address1KeyPress(char& key);
     void Num_messageKeyPress(char& key);
     void PLL_selectKeyDown(std::uint16_t& key);
     void PLL_selectKeyPress(char& key);
 
-    // Enable rules
+    // Enable rules: enable_rules.cpp
     void sc_addractv1Click();
     void sc_addractv2Click();
     void sc_addractv3Click();
@@ -181,9 +189,11 @@ public:
     void sc_autoinc3Change();
     void sc_autoinc4Change();
 
-    // Pager and image-file commands
+    // Pager commands: pager_commands.cpp
     void WritetoPager1Click();
     void ReadFromPager1Click();
+
+    // Image-file commands: image_file_commands.cpp
     void Open1Click();
     void Save1Click();
 
@@ -195,6 +205,7 @@ public:
         TComboBox* offset;
     };
 
+    // Control lists: main_page_control_lists.cpp
     // The order in which Tab walks the window: the page control, each page's fields, the log.
     std::vector<form::TControl*> TabOrder();
     // Address rows 1 to 4.
@@ -210,13 +221,14 @@ public:
     void Log(const std::string& line) { Memo1.Append(line); }
 
 private:
+    // Pager commands' steps: pager_commands.cpp
     // How reading the pager went. A read whose checksum is wrong is taken again: a second read
     // with the right checksum is the pager's image, two equal wrong ones are what the pager
     // holds, and two different wrong ones a link that garbles the data.
     enum class PagerRead { Good, ChecksumWrong, Failed };
 
-    // Runs a command unless another one is still running.
-    void RunAlone(const std::function<void()>& command);
+    // The event handler of a command: it does nothing while another command runs.
+    form::TNotifyEvent RunsAlone(void (TMain_Page::*command)());
     PagerRead ReadPager(std::array<std::uint8_t, 256>& image);
     // Runs link steps on the claimed port while the windows are held; false when the port
     // cannot be had or a step fails, and then the lines are released. The port and the windows
@@ -226,8 +238,12 @@ private:
     void LinkFailed();
     void ShowProgress(const std::string& caption, int maximum);
     void TakePagerChipAndFirmware();
+
+    // Increments after a write: pager_increments.cpp
     void IncrementAddresses();
     void IncrementSerialNumber();
+
+    // Rules after an image was loaded: loaded_image_rules.cpp
     // Refuses an image whose address or frequency digits are not digits, with a message box.
     bool ImageDigitsAccepted();
     // The rules that bring the window in line after an image was loaded: first those of the
@@ -236,9 +252,18 @@ private:
     void LoadedImageFieldRules();
     // The exit rules that fill the digit fields and put the frequency on its channel grid.
     void NormaliseFields();
+
+    // Image-file commands' steps: image_file_commands.cpp
     // Runs the exit rule of the field being edited, as leaving it would.
     void LeaveActiveField();
 
+    // Making the controls and binding their events: main_page_form.cpp
+    // The event handler that calls one of the window's handlers.
+    template <class... Args> auto Calls(void (TMain_Page::*handler)(Args...)) {
+        return [this, handler](Args... args) {
+            (this->*handler)(args...);
+        };
+    }
     void CreateMenu();
     void CreatePages();
     void CreateAddressGroup();

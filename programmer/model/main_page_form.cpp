@@ -88,30 +88,14 @@ void TMain_Page::CreateMenu() {
     MakeMenuItem(Help1, "Help1", "&Help", {&Aboutprog1});
     MainMenu1 = {&File1, &LPT1, &WritetoPager1, &ReadFromPager1, &Help1};
 
-    Open1.OnClick = [this] {
-        RunAlone([this] { Open1Click(); });
-    };
-    Save1.OnClick = [this] {
-        RunAlone([this] { Save1Click(); });
-    };
-    Exit1.OnClick = [this] {
-        Exit1Click();
-    };
-    N11.OnClick = [this] {
-        N11Click();
-    };
-    N21.OnClick = [this] {
-        N21Click();
-    };
-    WritetoPager1.OnClick = [this] {
-        RunAlone([this] { WritetoPager1Click(); });
-    };
-    ReadFromPager1.OnClick = [this] {
-        RunAlone([this] { ReadFromPager1Click(); });
-    };
-    Aboutprog1.OnClick = [this] {
-        Aboutprog1Click();
-    };
+    Open1.OnClick = RunsAlone(&TMain_Page::Open1Click);
+    Save1.OnClick = RunsAlone(&TMain_Page::Save1Click);
+    Exit1.OnClick = Calls(&TMain_Page::Exit1Click);
+    N11.OnClick = Calls(&TMain_Page::N11Click);
+    N21.OnClick = Calls(&TMain_Page::N21Click);
+    WritetoPager1.OnClick = RunsAlone(&TMain_Page::WritetoPager1Click);
+    ReadFromPager1.OnClick = RunsAlone(&TMain_Page::ReadFromPager1Click);
+    Aboutprog1.OnClick = Calls(&TMain_Page::Aboutprog1Click);
 }
 
 void TMain_Page::CreatePages() {
@@ -165,61 +149,25 @@ void TMain_Page::CreateAddressGroup() {
         offset->MaxLength = 1;
         SetHint(*offset, "Auto increase the address by offset value.");
 
-        frame->OnKeyPress = [this](char& key) {
-            Num_messageKeyPress(key);
-        };
-        address->OnKeyPress = [this](char& key) {
-            sc_address1KeyPress(key);
-        };
+        frame->OnKeyPress = Calls(&TMain_Page::Num_messageKeyPress);
+        address->OnKeyPress = Calls(&TMain_Page::sc_address1KeyPress);
     }
-    sc_addractv1.OnClick = [this] {
-        sc_addractv1Click();
-    };
-    sc_addractv2.OnClick = [this] {
-        sc_addractv2Click();
-    };
-    sc_addractv3.OnClick = [this] {
-        sc_addractv3Click();
-    };
-    sc_addractv4.OnClick = [this] {
-        sc_addractv4Click();
-    };
-    sc_address1.OnChange = [this] {
-        sc_address1Change();
-    };
-    sc_address2.OnChange = [this] {
-        sc_address2Change();
-    };
-    sc_address3.OnChange = [this] {
-        sc_address3Change();
-    };
-    sc_address4.OnChange = [this] {
-        sc_address4Change();
-    };
-    sc_address1.OnExit = [this] {
-        sc_address1Exit();
-    };
-    sc_address2.OnExit = [this] {
-        sc_address2Exit();
-    };
-    sc_address3.OnExit = [this] {
-        sc_address3Exit();
-    };
-    sc_address4.OnExit = [this] {
-        sc_address4Exit();
-    };
-    sc_autoinc1.OnChange = [this] {
-        sc_autoinc1Change();
-    };
-    sc_autoinc2.OnChange = [this] {
-        sc_autoinc2Change();
-    };
-    sc_autoinc3.OnChange = [this] {
-        sc_autoinc3Change();
-    };
-    sc_autoinc4.OnChange = [this] {
-        sc_autoinc4Change();
-    };
+    sc_addractv1.OnClick = Calls(&TMain_Page::sc_addractv1Click);
+    sc_addractv2.OnClick = Calls(&TMain_Page::sc_addractv2Click);
+    sc_addractv3.OnClick = Calls(&TMain_Page::sc_addractv3Click);
+    sc_addractv4.OnClick = Calls(&TMain_Page::sc_addractv4Click);
+    sc_address1.OnChange = Calls(&TMain_Page::sc_address1Change);
+    sc_address2.OnChange = Calls(&TMain_Page::sc_address2Change);
+    sc_address3.OnChange = Calls(&TMain_Page::sc_address3Change);
+    sc_address4.OnChange = Calls(&TMain_Page::sc_address4Change);
+    sc_address1.OnExit = Calls(&TMain_Page::sc_address1Exit);
+    sc_address2.OnExit = Calls(&TMain_Page::sc_address2Exit);
+    sc_address3.OnExit = Calls(&TMain_Page::sc_address3Exit);
+    sc_address4.OnExit = Calls(&TMain_Page::sc_address4Exit);
+    sc_autoinc1.OnChange = Calls(&TMain_Page::sc_autoinc1Change);
+    sc_autoinc2.OnChange = Calls(&TMain_Page::sc_autoinc2Change);
+    sc_autoinc3.OnChange = Calls(&TMain_Page::sc_autoinc3Change);
+    sc_autoinc4.OnChange = Calls(&TMain_Page::sc_autoinc4Change);
 }
 
 void TMain_Page::CreateReceiverControls() {
@@ -241,24 +189,12 @@ void TMain_Page::CreateReceiverControls() {
     MakeMessageEdit(Hello_msg, TabSheet1, "Hello_msg", "HAPPY EVERYDAY", 14,
                     "Maximun 14 character.");
 
-    Date_time_disp_checkbox.OnClick = [this] {
-        Date_time_disp_checkboxClick();
-    };
-    Frequency.OnExit = [this] {
-        FrequencyExit();
-    };
-    Frequency.OnKeyPress = [this](char& key) {
-        FrequencyKeyPress(key);
-    };
-    Frequency_step.OnChange = [this] {
-        Frequency_stepChange();
-    };
-    Serial_no.OnExit = [this] {
-        Serial_noExit();
-    };
-    Serial_no.OnKeyPress = [this](char& key) {
-        Num_messageKeyPress(key);
-    };
+    Date_time_disp_checkbox.OnClick = Calls(&TMain_Page::Date_time_disp_checkboxClick);
+    Frequency.OnExit = Calls(&TMain_Page::FrequencyExit);
+    Frequency.OnKeyPress = Calls(&TMain_Page::FrequencyKeyPress);
+    Frequency_step.OnChange = Calls(&TMain_Page::Frequency_stepChange);
+    Serial_no.OnExit = Calls(&TMain_Page::Serial_noExit);
+    Serial_no.OnKeyPress = Calls(&TMain_Page::Num_messageKeyPress);
 }
 
 void TMain_Page::CreateAlertControls() {
@@ -282,24 +218,12 @@ void TMain_Page::CreateAlertControls() {
     MakeComboBox(Char_set, TabSheet1, "Char_set", {"0..9AU -][", "0..9ABCDE "}, 0);
     Char_set.Font = courier_font;
 
-    Urgent_call_addr.OnChange = [this] {
-        Urgent_call_addrChange();
-    };
-    Alert_type.OnChange = [this] {
-        Alert_typeChange();
-    };
-    Vib_pattern.OnChange = [this] {
-        Vib_patternChange();
-    };
-    Special_vib_time.OnChange = [this] {
-        Special_vib_timeChange();
-    };
-    Special_vib_time.OnExit = [this] {
-        PasswordExit();
-    };
-    Special_vib_time.OnKeyPress = [this](char& key) {
-        Num_messageKeyPress(key);
-    };
+    Urgent_call_addr.OnChange = Calls(&TMain_Page::Urgent_call_addrChange);
+    Alert_type.OnChange = Calls(&TMain_Page::Alert_typeChange);
+    Vib_pattern.OnChange = Calls(&TMain_Page::Vib_patternChange);
+    Special_vib_time.OnChange = Calls(&TMain_Page::Special_vib_timeChange);
+    Special_vib_time.OnExit = Calls(&TMain_Page::PasswordExit);
+    Special_vib_time.OnKeyPress = Calls(&TMain_Page::Num_messageKeyPress);
 }
 
 void TMain_Page::CreateModelControls() {
@@ -308,9 +232,7 @@ void TMain_Page::CreateModelControls() {
     const char* defaults[] = {"03", "09", "31", "31", "31", "31"};
     for (std::size_t i = 0; i < per_baud.size(); ++i) {
         MakeEdit(*per_baud[i], TabSheet1, names[i], defaults[i], 0);
-        per_baud[i]->OnKeyPress = [this](char& key) {
-            sc_address1KeyPress(key);
-        };
+        per_baud[i]->OnKeyPress = Calls(&TMain_Page::sc_address1KeyPress);
     }
     struct NamedLabel {
         TLabel* label;
@@ -331,12 +253,8 @@ void TMain_Page::CreateModelControls() {
     MakeComboBox(FirmwareVer, TabSheet1, "FirmwareVer", {"R1", "R2"}, 0);
     FirmwareVer.SetEnabled(false);
 
-    ModelCB.OnChange = [this] {
-        ModelCBChange();
-    };
-    FirmwareVer.OnChange = [this] {
-        FirmwareVerChange();
-    };
+    ModelCB.OnChange = Calls(&TMain_Page::ModelCBChange);
+    FirmwareVer.OnChange = Calls(&TMain_Page::FirmwareVerChange);
 }
 
 void TMain_Page::CreateCannedMessagePage() {
@@ -368,9 +286,7 @@ void TMain_Page::CreateCannedMessagePage() {
                         ("N_canned_msg" + std::to_string(i + 1)).c_str(), defaults[i], 6,
                         "Maximun 6" + tone_hint);
 
-    CanMsg_checkbox.OnClick = [this] {
-        CanMsg_checkboxClick();
-    };
+    CanMsg_checkbox.OnClick = Calls(&TMain_Page::CanMsg_checkboxClick);
 }
 
 void TMain_Page::CreateMessageSetGroup() {
@@ -396,24 +312,12 @@ void TMain_Page::CreateMessageSetGroup() {
     MakeComboBox(Message_order, GroupBox3, "Message_order", {"Decrement", "Increment"}, 0);
     MakeCourierEdit(Num_message, GroupBox3, "Num_message", "12", 2);
 
-    Dup_msg_rejection_chekbox.OnClick = [this] {
-        Dup_msg_rejection_chekboxClick();
-    };
-    Unread_reminder.OnClick = [this] {
-        Unread_reminderClick();
-    };
-    Full_msg.OnClick = [this] {
-        CanMsg_checkboxClick();
-    };
-    Num_message.OnChange = [this] {
-        MaxCannedmsgChange();
-    };
-    Num_message.OnExit = [this] {
-        Num_messageChange();
-    };
-    Num_message.OnKeyPress = [this](char& key) {
-        Num_messageKeyPress(key);
-    };
+    Dup_msg_rejection_chekbox.OnClick = Calls(&TMain_Page::Dup_msg_rejection_chekboxClick);
+    Unread_reminder.OnClick = Calls(&TMain_Page::Unread_reminderClick);
+    Full_msg.OnClick = Calls(&TMain_Page::CanMsg_checkboxClick);
+    Num_message.OnChange = Calls(&TMain_Page::MaxCannedmsgChange);
+    Num_message.OnExit = Calls(&TMain_Page::Num_messageChange);
+    Num_message.OnKeyPress = Calls(&TMain_Page::Num_messageKeyPress);
 }
 
 void TMain_Page::CreateHandCodingAndOtaGroups() {
@@ -437,15 +341,9 @@ void TMain_Page::CreateHandCodingAndOtaGroups() {
     MakeCheckBox(OTA_alertmode_checkbox, GroupBox1, "OTA_alertmode_checkbox", "OTA Alert Mode",
                  true);
 
-    Hand_code_pss_checkbox.OnClick = [this] {
-        Hand_code_pss_checkboxClick();
-    };
-    Password.OnExit = [this] {
-        PasswordExit();
-    };
-    Password.OnKeyPress = [this](char& key) {
-        Num_messageKeyPress(key);
-    };
+    Hand_code_pss_checkbox.OnClick = Calls(&TMain_Page::Hand_code_pss_checkboxClick);
+    Password.OnExit = Calls(&TMain_Page::PasswordExit);
+    Password.OnKeyPress = Calls(&TMain_Page::Num_messageKeyPress);
 }
 
 void TMain_Page::CreateRangeAndDisplayControls() {
@@ -461,12 +359,8 @@ void TMain_Page::CreateRangeAndDisplayControls() {
     MakeComboBox(LcdorderComb, TabSheet3, "LcdorderComb", {"Left", "Right"}, 0);
     MakeComboBox(lcdmannulCB, TabSheet3, "lcdmannulCB", {"DISABLE", "ENABLE"}, 1);
 
-    Out_range_func_checkbox.OnClick = [this] {
-        Out_range_func_checkboxClick();
-    };
-    lcdmannulCB.OnChange = [this] {
-        lcdmannulCBChange();
-    };
+    Out_range_func_checkbox.OnClick = Calls(&TMain_Page::Out_range_func_checkboxClick);
+    lcdmannulCB.OnChange = Calls(&TMain_Page::lcdmannulCBChange);
 }
 
 void TMain_Page::CreateTestPage() {
@@ -480,9 +374,7 @@ void TMain_Page::CreateTestPage() {
                      "Uncollectible and two codeword"};
     CtRadio.SetItemIndex(3);
 
-    Re2Chk.OnClick = [this] {
-        Date_time_disp_checkboxClick();
-    };
+    Re2Chk.OnClick = Calls(&TMain_Page::Date_time_disp_checkboxClick);
 }
 
 // Every combo box but the firmware choice refuses keys: entries are chosen with the mouse.
@@ -491,12 +383,8 @@ void TMain_Page::BindKeyFilters() {
         auto* box = dynamic_cast<TComboBox*>(control);
         if (!box || box == &FirmwareVer)
             continue;
-        box->OnKeyDown = [this](std::uint16_t& key) {
-            PLL_selectKeyDown(key);
-        };
-        box->OnKeyPress = [this](char& key) {
-            PLL_selectKeyPress(key);
-        };
+        box->OnKeyDown = Calls(&TMain_Page::PLL_selectKeyDown);
+        box->OnKeyPress = Calls(&TMain_Page::PLL_selectKeyPress);
     }
 }
 

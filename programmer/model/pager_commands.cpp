@@ -56,15 +56,17 @@ void StepProgress() {
 
 } // namespace
 
-void TMain_Page::RunAlone(const std::function<void()>& command) {
-    if (command_running_)
-        return;
-    command_running_ = true;
-    struct Done {
-        bool& running;
-        ~Done() { running = false; }
-    } done{command_running_};
-    command();
+form::TNotifyEvent TMain_Page::RunsAlone(void (TMain_Page::*command)()) {
+    return [this, command] {
+        if (command_running_)
+            return;
+        command_running_ = true;
+        struct Done {
+            bool& running;
+            ~Done() { running = false; }
+        } done{command_running_};
+        (this->*command)();
+    };
 }
 
 TMain_Page::PagerRead TMain_Page::ReadPager(PagerImage& image) {
