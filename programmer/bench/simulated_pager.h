@@ -13,6 +13,7 @@
 #include "simulated_cable.h"
 #include "sleeper.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -31,7 +32,10 @@ struct SimulatedPager {
     platform::EmulatedIntervalTimer timer{clock};
     platform::ThreadSleeper sleeper;
     platform::ExitWithMessage program_end;
-    link_sim::MicrowireEeprom chip;
+    // A chip that programs each word well inside the link's 5 ms wait, so that the first
+    // status read after a word finds it ready.
+    link_sim::MicrowireEeprom chip{
+        link_sim::MicrowireEeprom::Organisation{.write_cycle = std::chrono::milliseconds(3)}};
     link_sim::SimulatedCable cable{platform::lpt1_base, clock, &chip};
     std::shared_ptr<link_sim::FakePpdev> kernel = std::make_shared<link_sim::FakePpdev>();
     platform::PpdevPorts ports{kernel, lpt1_device, lpt2_device};

@@ -44,8 +44,11 @@ bool EepromCable::read_eeprom(PagerImage& image, const TransferStep& step) {
 
 bool EepromCable::write_eeprom(const PagerImage& image, const TransferStep& step) {
     return PortSafe([&] {
-        link_.write_eeprom(image, step);
-        return true;
+        if (link_.write_eeprom(image, step))
+            return true;
+        std::cerr << "z4_prog: the EEPROM was still busy programming a word 25 ms after it "
+                     "began\n";
+        return false;
     });
 }
 

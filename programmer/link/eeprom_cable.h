@@ -8,8 +8,9 @@
 namespace pager_link {
 
 // The pager cable over the EEPROM link and a parallel port that is claimed for each command:
-// the link drives the lines on the port claimed last. A port that cannot be claimed, or a port
-// error on the way, ends the step with false and says why on the standard error stream.
+// the link drives the lines on the port claimed last. A port that cannot be claimed, a port
+// error on the way, or an EEPROM that never finishes programming a word, ends the step with
+// false and says why on the standard error stream.
 class EepromCable : public PagerCable {
 public:
     EepromCable(EepromLink& link, ParallelPortPins& pins, platform::PortClaim& claim)

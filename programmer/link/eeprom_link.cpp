@@ -60,6 +60,35 @@ void EepromLink::clock_pulse() {
 void EepromLink::send_command(std::uint16_t word) {
     // The start bit; chip select rises with it.
     send_bit(true);
+    send_command_bits(word);
+}
+
+bool EepromLink::send_command_after_programming(std::uint16_t word) {
+    // Chip select rises with the start bit's DI; the EEPROM shows its status until the start
+    // bit is clocked in.
+    set_data_in_and_settle(true);
+    if (!programmed_in_time()) {
+        pins_.deselect();
+        return false;
+    }
+    clock_pulse();
+    send_command_bits(word);
+    return true;
+}
+
+bool EepromLink::programmed_in_time() {
+    // Steps since chip select fell: the write cycle's wait and DI settling.
+    unsigned steps = write_cycle_steps + 1;
+    while (!pins_.data_out()) {
+        if (steps >= ready_timeout_steps)
+            return false;
+        delay_100us(1);
+        ++steps;
+    }
+    return true;
+}
+
+void EepromLink::send_command_bits(std::uint16_t word) {
     for (int bit = command_bits - 1; bit >= 0; --bit)
         send_bit((word & bit_mask[bit]) != 0);
     set_data_in_and_settle(false);
@@ -102,21 +131,28 @@ void EepromLink::read_eeprom(PagerImage& image, const TransferStep& step) {
     deselect_and_wait(1);
 }
 
-void EepromLink::write_eeprom(const PagerImage& image, const TransferStep& step) {
+bool EepromLink::write_eeprom(const PagerImage& image, const TransferStep& step) {
     send_command(write_enable);
     for (int word = 0; word < eeprom_words; ++word) {
         step();
         // Chip select low ends the command before and starts programming the word sent last.
         deselect_and_wait(write_cycle_steps);
-        send_command(static_cast<std::uint16_t>(write_word_0 + word));
+        const auto write_word = static_cast<std::uint16_t>(write_word_0 + word);
+        // Only a word programmed before it makes the EEPROM report its status.
+        if (word == 0)
+            send_command(write_word);
+        else if (!send_command_after_programming(write_word))
+            return false;
         for (const std::uint8_t byte : {image[2 * word], image[2 * word + 1]})
             for (int bit = 7; bit >= 0; --bit)
                 send_bit((byte & bit_mask[bit]) != 0);
     }
     // The last word programs like the others before the write-disable, a command of its own.
     deselect_and_wait(write_cycle_steps);
-    send_command(write_disable);
+    if (!send_command_after_programming(write_disable))
+        return false;
     deselect_and_wait(last_write_cycle_steps - write_cycle_steps - command_steps);
+    return true;
 }
 
 void EepromLink::release_link() {

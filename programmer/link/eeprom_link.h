@@ -31,10 +31,14 @@ public:
     // A command: the start bit and ten command bits of three steps each (DI settling, then a
     // clock pulse), then one step with DI 0.
     static constexpr unsigned command_steps = 34;
-    // How long the EEPROM may take to program one word before the next command.
+    // How long the EEPROM is given to program one word before the link asks whether it is done.
     static constexpr unsigned write_cycle_steps = 50;
-    // The slowest EEPROMs of this size take 10 ms to program a word: a write ends that long
-    // after chip select fell after its last word, so that the pager can be read back at once.
+    // The longest the link waits for a word to program, counted from chip select falling after
+    // it; an EEPROM still busy then is taken as a broken link.
+    static constexpr unsigned ready_timeout_steps = 250;
+    // The slowest EEPROMs of this size take 10 ms to program a word: a write ends no sooner
+    // than that after chip select fell after its last word, so that the pager can be read back
+    // at once.
     static constexpr unsigned last_write_cycle_steps = 100;
     // The sleeps of check_link: after the clock line goes low, after the release lines go low.
     static constexpr int check_clock_sleep_ms = 200;
@@ -63,7 +67,10 @@ public:
     void read_eeprom(PagerImage& image, const TransferStep& step);
     // Writes all 128 words of the image to the EEPROM, one step per word, then write-protects
     // it; returns once the last word has had 10 ms to program, so it can be read back at once.
-    void write_eeprom(const PagerImage& image, const TransferStep& step);
+    // Each command after a word waits until the EEPROM reports the word programmed; false, with
+    // chip select low and the write broken off, when it still reports busy 25 ms after the word
+    // began to program.
+    bool write_eeprom(const PagerImage& image, const TransferStep& step);
 
     // Returns the lines to rest: data released (0x0C), clock line idle.
     void release_link();
@@ -71,6 +78,14 @@ public:
     bool check_link();
 
 private:
+    // send_command, but only once the EEPROM has programmed the word sent before; false when it
+    // still reports busy at the time-out.
+    bool send_command_after_programming(std::uint16_t word);
+    // Chip select high after a programming cycle: DO reports busy (0) or ready (1). Polls it in
+    // bit steps until ready or the time-out, counted from chip select falling.
+    bool programmed_in_time();
+    // The ten command bits after the start bit, then DI back to 0.
+    void send_command_bits(std::uint16_t word);
     // Puts one bit on DI, lets it settle and clocks it into the EEPROM.
     void send_bit(bool one);
     void set_data_in_and_settle(bool one);

@@ -22,7 +22,7 @@ public:
     // All 256 bytes from the EEPROM, one step per byte.
     virtual bool read_eeprom(PagerImage& image, const TransferStep& step) = 0;
     // All 128 words, one step per word; the EEPROM is left write-protected and idle, so that
-    // it can be read back at once.
+    // it can be read back at once. False also when the EEPROM never finished programming a word.
     virtual bool write_eeprom(const PagerImage& image, const TransferStep& step) = 0;
     // Returns the lines to rest.
     virtual bool release_link() = 0;

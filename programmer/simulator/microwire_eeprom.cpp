@@ -47,8 +47,12 @@ void MicrowireEeprom::SetLines(bool chip_select, bool clock, bool data_in,
         ClockIn(data_in, now);
 }
 
-bool MicrowireEeprom::DataOut() const {
-    return driving_ ? data_out_ : true;
+bool MicrowireEeprom::DataOut(std::chrono::nanoseconds now) const {
+    if (driving_)
+        return data_out_;
+    if (chip_select_ && showing_status_)
+        return now >= busy_until_;
+    return true;
 }
 
 void MicrowireEeprom::ClockIn(bool data_in, std::chrono::nanoseconds now) {
@@ -59,6 +63,7 @@ void MicrowireEeprom::ClockIn(bool data_in, std::chrono::nanoseconds now) {
     switch (phase_) {
     case Phase::Idle:
         if (data_in) {
+            showing_status_ = false;
             phase_ = Phase::Command;
             shift_ = 0;
             bits_ = 0;
@@ -128,6 +133,7 @@ void MicrowireEeprom::Deselect(std::chrono::nanoseconds now) {
     if (phase_ == Phase::WriteDone) {
         memory_[address_] = static_cast<std::uint16_t>(shift_);
         busy_until_ = now + organisation_.write_cycle;
+        showing_status_ = true;
         last_write_cycle_ = WriteCycle{address_, now};
     }
     phase_ = Phase::Idle;

@@ -13,7 +13,9 @@ namespace link_sim {
 // DI 1 is the start bit; a 2-bit opcode and the address field follow, most significant bit
 // first. It knows READ (a dummy 0 bit, then words in sequence, wrapping at the end), EWEN,
 // EWDS and WRITE (16 data bits; chip select falling starts the self-timed programming cycle,
-// during which every command is ignored). DO is pulled up whenever the chip does not drive it.
+// during which every command is ignored). Once a programming cycle has begun, chip select high
+// shows its status on DO, 0 while busy and 1 when ready, until a start bit is clocked in after
+// it. DO is pulled up whenever the chip does not drive it.
 class MicrowireEeprom {
 public:
     using Image = std::array<std::uint8_t, 256>;
@@ -39,7 +41,7 @@ public:
 
     // The levels of the three input lines at the given time; edges act on the chip.
     void SetLines(bool chip_select, bool clock, bool data_in, std::chrono::nanoseconds now);
-    bool DataOut() const;
+    bool DataOut(std::chrono::nanoseconds now) const;
 
     std::uint16_t Word(int address) const { return memory_.at(address); }
     void SetWord(int address, std::uint16_t value) { memory_.at(address) = value; }
@@ -66,6 +68,7 @@ private:
     std::vector<std::uint16_t> memory_;
     bool write_enabled_ = false;
     std::chrono::nanoseconds busy_until_{};
+    bool showing_status_ = false;
     std::optional<WriteCycle> last_write_cycle_;
     struct FlippedBit {
         int position;

@@ -31,7 +31,7 @@ std::uint8_t SimulatedCable::In(int port) {
     if (port == base_ + 1) {
         if (held_status_)
             value = *held_status_;
-        else if (chip_ && !chip_->DataOut())
+        else if (chip_ && !chip_->DataOut(now))
             value = static_cast<std::uint8_t>(floating & ~data_out_bit);
     }
     accesses_.push_back({false, port, value, now});

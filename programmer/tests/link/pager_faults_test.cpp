@@ -5,6 +5,7 @@
 namespace {
 
 using namespace link_sim;
+using namespace std::chrono_literals;
 using pager_link::PagerImage;
 
 PagerImage counting_image() {
@@ -32,6 +33,48 @@ TEST(PagerImageInTheChip, LoadsAndReadsWordsHighByteFirst) {
     LinkRig rig;
     rig.chip->LoadImage(image);
     EXPECT_EQ(read_pager(rig), image);
+}
+
+// Drives the chip's lines directly, one 200 us clock pulse per bit, chip select high.
+struct ChipLines {
+    MicrowireEeprom chip;
+    std::chrono::nanoseconds now{};
+
+    void Bits(unsigned value, int count) {
+        for (int b = count - 1; b >= 0; --b) {
+            const bool one = ((value >> b) & 1) != 0;
+            chip.SetLines(true, true, one, now);
+            now += 100us;
+            chip.SetLines(true, false, one, now);
+            now += 100us;
+        }
+    }
+    void Select(bool high) { chip.SetLines(high, false, false, now); }
+    bool DataOutAt(std::chrono::nanoseconds at) {
+        now = at;
+        return chip.DataOut(now);
+    }
+};
+
+// Once a word begins to program, chip select high shows the chip's status on DO: 0 while it
+// programs, 1 when done. Before any programming, and with chip select low, DO floats high.
+TEST(PagerImageInTheChip, ShowsItsStatusOnDataOutOnlyAfterProgramming) {
+    ChipLines lines;
+    lines.Bits(0b1'00'11000000, 11); // write enable
+    lines.Select(false);
+    lines.Select(true);
+    EXPECT_TRUE(lines.chip.DataOut(lines.now)) << "no word programmed yet";
+
+    lines.Bits(0b1'01'00000011, 11); // WRITE word 3
+    lines.Bits(0x1234, 16);
+    lines.Select(false);
+    const auto fell = lines.now;
+    EXPECT_TRUE(lines.DataOutAt(fell + 1ms)) << "chip select low";
+    lines.Select(true);
+    EXPECT_FALSE(lines.DataOutAt(fell + 1ms));
+    EXPECT_FALSE(lines.DataOutAt(fell + 4999us));
+    EXPECT_TRUE(lines.DataOutAt(fell + 5ms));
+    EXPECT_EQ(lines.chip.Word(3), 0x1234);
 }
 
 struct FlipCase {

@@ -47,21 +47,63 @@ TEST(Transfer, EachWordHoldsTwoImageBytesHighByteFirst) {
             << "word " << word;
 }
 
-// Nothing polls the EEPROM: each word gets the 5 ms before the next WRITE and no more, so a
-// chip that needs longer ignores the WRITE that follows each word it programs.
-TEST(Transfer, ChipSlowerThanTheWriteWaitLosesEveryOtherWord) {
-    for (const std::chrono::nanoseconds write_cycle : {6ms, 12ms}) {
-        SCOPED_TRACE(testing::Message() << "write cycle " << write_cycle.count() << " ns");
-        LinkRig rig(std::make_unique<MicrowireEeprom>(
-            MicrowireEeprom::Organisation{.write_cycle = write_cycle}));
-        const PagerImage written = varied_image();
-        ASSERT_TRUE(rig.link.check_link());
-        rig.link.write_eeprom(written, rig.step);
+std::unique_ptr<MicrowireEeprom> chip_taking(std::chrono::nanoseconds write_cycle) {
+    return std::make_unique<MicrowireEeprom>(
+        MicrowireEeprom::Organisation{.write_cycle = write_cycle});
+}
 
-        for (int word = 0; word < 128; ++word) {
-            const int expected =
-                word % 2 == 0 ? (written[2 * word] << 8) | written[2 * word + 1] : 0xFFFF;
-            ASSERT_EQ(rig.chip->Word(word), expected) << "word " << word;
+class SlowChip : public testing::TestWithParam<std::chrono::milliseconds> {};
+
+// Each command after a word waits until the chip reports the word programmed, up to 25 ms
+// after the word began.
+TEST_P(SlowChip, GetsEveryWordAndEndsWriteProtected) {
+    LinkRig rig(chip_taking(GetParam()));
+    const PagerImage written = varied_image();
+    ASSERT_TRUE(rig.link.check_link());
+    EXPECT_TRUE(rig.link.write_eeprom(written, rig.step));
+
+    EXPECT_EQ(rig.chip->ReadImage(), written);
+    EXPECT_FALSE(rig.chip->WriteEnabled());
+    PagerImage read{};
+    rig.link.read_eeprom(read, rig.step);
+    EXPECT_EQ(read, written);
+}
+
+INSTANTIATE_TEST_SUITE_P(WriteCycles, SlowChip, testing::Values(3ms, 6ms, 10ms, 12ms, 24ms),
+                         [](const auto& info) {
+                             return std::to_string(info.param.count()) + "ms";
+                         });
+
+// A chip still busy 25 ms after word 0 began: the status is polled every 100 us until then,
+// chip select falls, and nothing more is clocked in.
+TEST(Transfer, ChipStillBusyAfterTwentyFiveMillisecondsBreaksTheWriteOff) {
+    for (const std::chrono::nanoseconds write_cycle : {26ms, 30ms}) {
+        SCOPED_TRACE(testing::Message() << "write cycle " << write_cycle.count() << " ns");
+        LinkRig rig(chip_taking(write_cycle));
+        ASSERT_TRUE(rig.link.check_link());
+        const std::size_t probe_clocks = rig.cable.ClockEdges().size();
+        const PagerImage written = varied_image();
+
+        EXPECT_FALSE(rig.link.write_eeprom(written, rig.step));
+
+        EXPECT_EQ(rig.chip->Word(0), (written[0] << 8) | written[1]);
+        EXPECT_EQ(rig.chip->Word(1), 0xFFFF);
+        // Write enable, then WRITE word 0 with its 16 bits.
+        EXPECT_EQ(rig.cable.ClockEdges().size(), probe_clocks + 11 + 11 + 16);
+        EXPECT_EQ(rig.cable.Data(), 0x00);
+        const auto fell = rig.chip->LastWriteCycle()->started;
+        std::vector<std::chrono::nanoseconds> reads;
+        for (const PortAccessRecord& access : rig.cable.Accesses())
+            if (!access.write && access.at > fell)
+                reads.push_back(access.at - fell);
+        ASSERT_FALSE(reads.empty());
+        EXPECT_GE(reads.front(), 5100us);
+        EXPECT_LE(reads.front(), 5200us);
+        EXPECT_GE(reads.back(), 25ms);
+        EXPECT_LE(reads.back(), 25300us);
+        for (std::size_t i = 1; i < reads.size(); ++i) {
+            ASSERT_GE(reads[i] - reads[i - 1], 100us) << "status read " << i;
+            ASSERT_LE(reads[i] - reads[i - 1], 102us) << "status read " << i;
         }
     }
 }

@@ -64,15 +64,53 @@ TEST_F(PagerFaults, AClipThatLosesContactIsReportedFromTheFirstWordLost) {
     EXPECT_LE(word, 127);
 }
 
-TEST_F(PagerFaults, AnEepromSlowerThanTheWriteWaitFailsTheVerification) {
-    const PagerImage start = PagerContents();
-    *rig.chip = MicrowireEeprom(MicrowireEeprom::Organisation{.write_cycle = 12ms});
-    PagerHolds(start);
+// The pager's chip takes the given time to program each word, and holds the same image.
+void ChipTakes(link_sim::LinkRig& rig, std::chrono::milliseconds write_cycle) {
+    const PagerImage start = rig.chip->ReadImage();
+    *rig.chip = MicrowireEeprom(MicrowireEeprom::Organisation{.write_cycle = write_cycle});
+    rig.chip->LoadImage(start);
+}
+
+class ChipsThatFinishInTime : public PagerFaults,
+                              public ::testing::WithParamInterface<std::chrono::milliseconds> {};
+
+// The link waits for each word as long as the chip takes, so slow parts are written whole.
+TEST_P(ChipsThatFinishInTime, AreWrittenAndVerified) {
+    ChipTakes(rig, GetParam());
     PrepareIncrements();
     page->Hello_msg.SetText("NEW GREETING");
     const std::size_t before = log().size();
     Write();
-    ExpectVerifyFailure(before);
+    EXPECT_EQ(LogSince(before), Lines{"Write eeprom OK!"});
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(PagerContents(), pager_image);
+    EXPECT_FALSE(rig.chip->WriteEnabled());
+    EXPECT_EQ(page->sc_address1.Text(), "2004008");
+    EXPECT_EQ(page->Serial_no.Text(), "12345679");
+}
+
+INSTANTIATE_TEST_SUITE_P(WriteCycles, ChipsThatFinishInTime,
+                         ::testing::Values(3ms, 6ms, 10ms, 12ms), [](const auto& info) {
+                             return std::to_string(info.param.count()) + "ms";
+                         });
+
+// A chip still busy 25 ms after a word began is taken for a broken link: nothing counts as
+// written.
+TEST_F(PagerFaults, AChipThatNeverFinishesAWordIsALinkFailure) {
+    ChipTakes(rig, 30ms);
+    PrepareIncrements();
+    page->Hello_msg.SetText("NEW GREETING");
+    const std::size_t before = log().size();
+    testing::internal::CaptureStderr();
+    Write();
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_NE(error.find("still busy"), std::string::npos) << error;
+    EXPECT_EQ(ui.beeps, 1);
+    EXPECT_EQ(LogSince(before), Lines{link_error});
+    EXPECT_EQ(ui.messages, Lines{link_error});
+    EXPECT_EQ(page->sc_address1.Text(), "2004000") << "no address increment";
+    EXPECT_EQ(page->Serial_no.Text(), "12345678") << "no serial increment";
+    EXPECT_EQ(rig.cable.Data(), 0x0C);
 }
 
 TEST_F(PagerFaults, TheVerifyErrorNamesTheWordWithBothValues) {
