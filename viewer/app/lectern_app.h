@@ -11,7 +11,7 @@ namespace lectern::app {
 
 // The viewer's application: the options for the whole run, the one document and the
 // commands that reach it. Nothing here knows the window system; CLecternShell stands for it.
-class CLecternApp : public LecternOptions {
+class CLecternApp : private LecternOptions {
 public:
     // Every message of the viewer goes to report.
     explicit CLecternApp(document::MessageSink report);
@@ -25,8 +25,11 @@ public:
     bool OnFileNew() { return document_.OnNewDocument(); }
     bool OpenDocumentFile(const std::string& path) { return document_.OnOpenDocument(path); }
 
+    // The frame and the view read the options through this once start-up has worked them out.
     const LecternOptions& Options() const { return *this; }
     document::CLecternDoc& Document() { return document_; }
+    // The command line as start-up read it, with the default file it picked.
+    const CLecternCommandLineInfo& CommandLine() const { return m_cmdInfo; }
 
     static common::ColorRef ParseRgb(int red, int green, int blue, std::string text);
     static int NextListInt(std::string& text);
@@ -34,16 +37,16 @@ public:
     // The requested face when it names a Courier, Arial or Verdana face, else "Courier".
     static std::string FontFace(const std::string& requested);
 
-    std::string m_strBackColor;
-    std::string m_strTextColor;
-    std::string m_strWindowRect;
-    CLecternCommandLineInfo m_cmdInfo;
-
 private:
     void TakeOptions(ScreenSize screen);
     void PickDefaultFile();
     bool ProcessShellCommand();
 
+    // The option texts as given, kept beside the values worked out from them.
+    std::string m_strBackColor;
+    std::string m_strTextColor;
+    std::string m_strWindowRect;
+    CLecternCommandLineInfo m_cmdInfo;
     document::CLecternDoc document_;
 };
 

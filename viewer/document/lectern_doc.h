@@ -29,6 +29,7 @@ public:
     int AddOpenedObserver(std::function<void()> observer);
     void RemoveOpenedObserver(int id);
 
+    // The view reads the document's lines straight from here and hands them to the renderer.
     CTextLineFile m_lines;
 
 private:

@@ -218,7 +218,7 @@ void CheckStartUp(const std::vector<std::string>& params, const Asked& asked) {
     const bool started = app.InitInstance(args.argc(), args.argv(), screen, shell);
 
     const std::string shown = asked.file.empty() ? default_file : UnderRoot(asked.file);
-    if (app.m_cmdInfo.m_strFileName != shown)
+    if (app.CommandLine().m_strFileName != shown)
         Fail("start-up opens another file");
     if (started != IsExistingFile(shown) || shell.shown != started || shell.frameCreated != started)
         Fail("the window shows though the file cannot be opened, or not though it can");

@@ -25,10 +25,13 @@ public:
     // Appends the line unless the store is full or memory runs out; the caller reports why.
     AddResult AddLine(std::string_view line);
 
+    // The store's read cursor, the line-by-line reading every line store offers its readers:
+    // GetFirst gives the first line, GetNext the next; with no line left both give false and "".
     bool GetFirst(std::string& out);
     bool GetNext(std::string& out);
 
-    // A pass over the store: Rewind once, then NextLine until it returns false.
+    // A pass with that cursor: Rewind once, then NextLine until it returns false. The renderer
+    // reads by index instead (Line below), so that a paint can start at any line.
     void Rewind() { rewound_ = true; }
     bool NextLine(std::string& out);
 

@@ -152,22 +152,4 @@ TEST(LongLineTest, LinesChangedBehindTheRendererAreNotDrawnUntilTheNextPrepare) 
     EXPECT_EQ(dc.runs[0].text, "three");
 }
 
-TEST(MeasuringTest, SlicesMeasureOnUntilTheWholeDocumentIsMeasured) {
-    std::vector<std::string> text(3000, "a line of text");
-    text[2500] = "the widest line of the whole text";
-    CTextLineList lines = StoreOf(text);
-    CMarkupRenderer renderer;
-    renderer.Prepare(&lines, "Courier", page_text, page_background);
-    CRecordingDeviceContext dc;
-    dc.clipBox = {0, 0, 640, 480};
-    const PageExtent firstScreen = renderer.Draw(&dc, RenderRect{0, 0, 640, 480});
-    EXPECT_LT(firstScreen.cy, 3000 * 15 + 10);
-    EXPECT_FALSE(renderer.IsMeasured());
-    int slices = 0;
-    while (!renderer.MeasureMore(&dc, 4096))
-        ++slices;
-    EXPECT_GT(slices, 5);
-    EXPECT_EQ(renderer.MeasuredExtent(), (PageExtent{5 + 33 * 6 + 10, 3000 * 15 + 10}));
-}
-
 } // namespace

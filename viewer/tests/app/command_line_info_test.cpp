@@ -48,8 +48,8 @@ class ColorOptions : public StartUpTest, public testing::WithParamInterface<Opti
 TEST_P(ColorOptions, GiveThePageColors) {
     ASSERT_TRUE(Start(GetParam().params));
     const auto& [back, text] = GetParam().expected;
-    EXPECT_EQ(app->m_crBackground, MakeColorRef(back[0], back[1], back[2]));
-    EXPECT_EQ(app->m_crText, MakeColorRef(text[0], text[1], text[2]));
+    EXPECT_EQ(app->Options().m_crBackground, MakeColorRef(back[0], back[1], back[2]));
+    EXPECT_EQ(app->Options().m_crText, MakeColorRef(text[0], text[1], text[2]));
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, ColorOptions, testing::ValuesIn(color_cases));
@@ -69,7 +69,7 @@ class FontOptions : public StartUpTest,
 
 TEST_P(FontOptions, GiveTheFontFace) {
     ASSERT_TRUE(Start(GetParam().params));
-    EXPECT_EQ(app->m_strFontName, GetParam().expected);
+    EXPECT_EQ(app->Options().m_strFontName, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, FontOptions, testing::ValuesIn(font_cases));
@@ -89,7 +89,7 @@ class IconOptions : public StartUpTest, public testing::WithParamInterface<Optio
 
 TEST_P(IconOptions, ChooseTheSmallIcon) {
     ASSERT_TRUE(Start(GetParam().params));
-    EXPECT_EQ(app->m_nSmallIcon, GetParam().expected);
+    EXPECT_EQ(app->Options().m_nSmallIcon, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, IconOptions, testing::ValuesIn(icon_cases));
@@ -108,7 +108,7 @@ class MenuOptions : public StartUpTest, public testing::WithParamInterface<Optio
 
 TEST_P(MenuOptions, ShowOrDropTheMenu) {
     ASSERT_TRUE(Start(GetParam().params));
-    EXPECT_EQ(app->m_bShowMenu, GetParam().expected);
+    EXPECT_EQ(app->Options().m_bShowMenu, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, MenuOptions, testing::ValuesIn(menu_cases));
@@ -158,8 +158,8 @@ TEST(IsExistingFile, TellsFilesFromFoldersAndMissingPaths) {
 TEST_F(StartUpTest, WithoutParametersOrDefaultFilesShowsAnEmptyUntitledDocument) {
     ASSERT_TRUE(Start({}));
     EXPECT_EQ(app->Document().GetTitle(), "Untitled");
-    EXPECT_EQ(app->m_rectWindow, WindowRect{});
-    EXPECT_EQ(app->m_nIconChoice, 0);
+    EXPECT_EQ(app->Options().m_rectWindow, WindowRect{});
+    EXPECT_EQ(app->Options().m_nIconChoice, 0);
     EXPECT_TRUE(shell.frameCreated);
     EXPECT_EQ(shell.title, "");
     EXPECT_TRUE(shell.shown);
@@ -168,7 +168,7 @@ TEST_F(StartUpTest, WithoutParametersOrDefaultFilesShowsAnEmptyUntitledDocument)
 
 TEST_F(StartUpTest, WindowOptionPlacesTheWindowOnTheScreen) {
     ASSERT_TRUE(Start({"/window=-1,-1,400,300"}));
-    EXPECT_EQ(app->m_rectWindow, (WindowRect{624, 439, 1024, 739}));
+    EXPECT_EQ(app->Options().m_rectWindow, (WindowRect{624, 439, 1024, 739}));
 }
 
 TEST_F(StartUpTest, QuotedTitleReplacesTheWindowTitle) {
@@ -194,13 +194,13 @@ TEST_F(StartUpTest, OptionsMayFollowTheFile) {
     folder.Write("a.txt", "a\n");
     ASSERT_TRUE(Start({"a.txt", "-NOMENU"}));
     EXPECT_EQ(app->Document().GetTitle(), "a.txt");
-    EXPECT_FALSE(app->m_bShowMenu);
+    EXPECT_FALSE(app->Options().m_bShowMenu);
 }
 
 TEST_F(StartUpTest, UnmarkedNomenuIsAFileName) {
     EXPECT_FALSE(Start({"NOMENU"}));
     EXPECT_EQ(messages, Params{(folder.path() / "NOMENU").string() + " was not found."});
-    EXPECT_TRUE(app->m_bShowMenu);
+    EXPECT_TRUE(app->Options().m_bShowMenu);
     EXPECT_FALSE(shell.frameCreated);
     EXPECT_FALSE(shell.shown);
 }
@@ -212,7 +212,7 @@ TEST_F(StartUpTest, AFullPathNamesTheFileWhileSlashWordsStayOptions) {
     ASSERT_TRUE(Start({"/TITLE=a/b", "//NOMENU", "/XYZ", full_path, "/NOMENU"}));
     EXPECT_EQ(app->Document().GetTitle(), "mine.txt");
     EXPECT_EQ(shell.title, "a/b");
-    EXPECT_FALSE(app->m_bShowMenu);
+    EXPECT_FALSE(app->Options().m_bShowMenu);
     EXPECT_TRUE(messages.empty());
 }
 
