@@ -1,7 +1,7 @@
+#include "non_file.h"
 #include "start_up_fixture.h"
 
 #include <ostream>
-#include <sys/stat.h>
 
 using namespace lectern::app;
 using namespace lectern::common;
@@ -241,12 +241,7 @@ TEST_F(StartUpTest, DefaultFileIsOpenedWhenNoneIsNamed) {
 // be opened.
 class NamedNonFile : public StartUpTest, public testing::WithParamInterface<const char*> {
 protected:
-    std::string Path() {
-        if (std::string(GetParam()) != "pipe")
-            return GetParam();
-        EXPECT_EQ(mkfifo(GetParam(), 0600), 0);
-        return (folder.path() / GetParam()).string();
-    }
+    std::string Path() { return MakeNonFile(folder, GetParam()); }
 };
 
 TEST_P(NamedNonFile, IsDeniedAndEndsStartUp) {
@@ -256,8 +251,7 @@ TEST_P(NamedNonFile, IsDeniedAndEndsStartUp) {
     EXPECT_FALSE(shell.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Named, NamedNonFile, testing::Values("pipe", "/dev/zero"),
-                         [](const auto& info) { return info.index == 0 ? "Fifo" : "Device"; });
+INSTANTIATE_TEST_SUITE_P(Named, NamedNonFile, non_file_names, NonFileCaseName);
 
 TEST_F(StartUpTest, FolderNamedLikeTheDefaultFileIsDenied) {
     folder.MakeFolder("readme.txt");

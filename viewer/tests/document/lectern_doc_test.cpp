@@ -2,6 +2,7 @@
 #include "folder_and_arguments.h"
 #include "lectern_doc.h"
 #include "line_store_helpers.h"
+#include "non_file.h"
 
 #include <filesystem>
 #include <fstream>
@@ -78,10 +79,7 @@ void PrintTo(const OpenErrorCase& openCase, std::ostream* out) {
 }
 
 std::string MakeFifo(const TempFolder& folder) {
-    const std::string path = folder.File("pipe");
-    if (mkfifo(path.c_str(), 0600) != 0)
-        ADD_FAILURE() << "cannot make a FIFO";
-    return path;
+    return MakeNonFile(folder, "pipe");
 }
 
 // The socket file stays when the socket is closed.

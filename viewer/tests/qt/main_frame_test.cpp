@@ -1,6 +1,7 @@
 #include "about_dlg.h"
 #include "lectern_app.h"
 #include "main_frame.h"
+#include "non_file.h"
 #include "open_dialog.h"
 #include "qt_shell.h"
 #include "start_up_fixture.h"
@@ -16,7 +17,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -168,12 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Menu, WithOrWithoutMenu, testing::Values("/MENU", "/NOM
 // and the window goes on.
 class OpenedNonFile : public MainFrameTest, public testing::WithParamInterface<const char*> {
 protected:
-    std::string Path() {
-        if (std::string(GetParam()) != "pipe")
-            return GetParam();
-        EXPECT_EQ(mkfifo(GetParam(), 0600), 0);
-        return (folder.path() / GetParam()).string();
-    }
+    std::string Path() { return MakeNonFile(folder, GetParam()); }
 };
 
 TEST_P(OpenedNonFile, IsDeniedWhileTheDocumentStays) {
@@ -192,8 +187,7 @@ TEST_P(OpenedNonFile, IsDeniedWhileTheDocumentStays) {
     EXPECT_EQ(frame->windowTitle(), "Untitled - Lectern");
 }
 
-INSTANTIATE_TEST_SUITE_P(CtrlO, OpenedNonFile, testing::Values("pipe", "/dev/zero"),
-                         [](const auto& info) { return info.index == 0 ? "Fifo" : "Device"; });
+INSTANTIATE_TEST_SUITE_P(CtrlO, OpenedNonFile, non_file_names, NonFileCaseName);
 
 TEST_F(MainFrameTest, OtherKeysDoNothing) {
     folder.Write("readme.txt", "one\n");
