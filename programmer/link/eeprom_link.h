@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <functional>
 
+namespace link_sim {
+struct LinkSteps;
+} // namespace link_sim
+
 namespace pager_link {
 
 using PagerImage = std::array<std::uint8_t, 256>;
@@ -52,16 +56,6 @@ public:
                platform::ProgramEnd& program_end);
 
     void timer_init();
-    std::uint16_t timer_read();
-    // Busy-waits n microseconds; ends the program when the timer does not run.
-    void delay_us(unsigned n);
-    void delay_100us(unsigned n);
-
-    void clock_pulse();
-    // Start bit and the ten bits of the command word, chip select left high.
-    void send_command(std::uint16_t word);
-    // Starts a READ of word 0 and tells whether an EEPROM with an 8-bit address field answered.
-    bool probe_eeprom();
 
     // Fills all 256 bytes of the image from the EEPROM, one step per byte.
     void read_eeprom(PagerImage& image, const TransferStep& step);
@@ -78,6 +72,21 @@ public:
     bool check_link();
 
 private:
+    // The tests' rig reaches the bit steps below to put them on exact timer readings and to
+    // send a command of its own.
+    friend struct link_sim::LinkSteps;
+
+    std::uint16_t timer_read();
+    // Busy-waits n microseconds; ends the program when the timer does not run.
+    void delay_us(unsigned n);
+    void delay_100us(unsigned n);
+
+    void clock_pulse();
+    // Start bit and the ten bits of the command word, chip select left high.
+    void send_command(std::uint16_t word);
+    // Starts a READ of word 0 and tells whether an EEPROM with an 8-bit address field answered.
+    bool probe_eeprom();
+
     // send_command, but only once the EEPROM has programmed the word sent before; false when it
     // still reports busy at the time-out.
     bool send_command_after_programming(std::uint16_t word);

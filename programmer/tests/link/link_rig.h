@@ -49,6 +49,17 @@ public:
     int held = 0;
 };
 
+// The link's bit steps, which its transfers keep to themselves: for the tests that time a
+// busy-wait on exact timer readings or send the EEPROM a command of their own.
+struct LinkSteps {
+    static void delay_us(pager_link::EepromLink& link, unsigned n) { link.delay_us(n); }
+    static void delay_100us(pager_link::EepromLink& link, unsigned n) { link.delay_100us(n); }
+    static void clock_pulse(pager_link::EepromLink& link) { link.clock_pulse(); }
+    static void send_command(pager_link::EepromLink& link, std::uint16_t word) {
+        link.send_command(word);
+    }
+};
+
 // The link on LPT 1 with the simulated cable, all on virtual time. Without a chip the cable
 // has nothing attached.
 struct LinkRig {
@@ -77,14 +88,14 @@ struct LinkRig {
     // Sends a WRITE of one word, without a write-enable before it, and gives it 10 ms to
     // program: an EEPROM that is write-protected ignores it.
     void TryWriteWord(int word, std::uint16_t value) {
-        link.send_command(static_cast<std::uint16_t>(0x100 + word));
+        LinkSteps::send_command(link, static_cast<std::uint16_t>(0x100 + word));
         for (int bit = 15; bit >= 0; --bit) {
             pins.set_data_in(((value >> bit) & 1) != 0);
-            link.delay_100us(1);
-            link.clock_pulse();
+            LinkSteps::delay_100us(link, 1);
+            LinkSteps::clock_pulse(link);
         }
         pins.deselect();
-        link.delay_100us(100);
+        LinkSteps::delay_100us(link, 100);
     }
 };
 
