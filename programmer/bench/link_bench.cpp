@@ -9,7 +9,6 @@
 #include "main_page.h"
 #include "nominal_time.h"
 #include "pager_image.h"
-#include "port_base.h"
 #include "silent_ui.h"
 #include "simulated_pager.h"
 #include "state_form.h"
@@ -80,7 +79,7 @@ void time_transfers(SimulatedPager& pager) {
         return seconds;
     };
 
-    if (!pager.pager_cable.claim_port(platform::lpt1_base))
+    if (!pager.pager_cable.claim_port(1))
         fail("the simulated port could not be claimed");
     std::vector<double> reads, writes;
     for (int run = 0; run < runs; ++run) {
@@ -127,7 +126,8 @@ int main() {
     TState_Form state_form;
     State_Form = &state_form;
     TMain_Page page(
-        pager.ports, [&pager] { pager.link.timer_init(); }, pager.pager_cable);
+        pager.ports, [&pager] { pager.link.timer_init(); }, pager.pager_cable,
+        SimulatedPager::Report);
     Main_Page = &page;
     if (!page.WritetoPager1.Enabled())
         fail("the settings window found no parallel port: " + ui.last_text);

@@ -6,6 +6,8 @@
 #include "main_page.h"
 #include "recording_ui.h"
 
+#include <string>
+
 // The settings window as a newly started program shows it, with desktop services that only
 // record, a port that opens and the simulated cable with a pager on it. One per fuzz input, so that
 // no input sees what another left.
@@ -14,6 +16,7 @@ class FreshWindow {
         ProgramStart() { ResetProgramState(); }
     };
     static void NoTimer() {}
+    static void NoReport(const std::string&) {}
 
     ProgramStart start_; // first: the window is made on a freshly reset program state
 
@@ -26,5 +29,5 @@ public:
     RecordingUi ui;
     FakePortAccess ports;
     link_sim::LinkRig rig;
-    model::TMain_Page page{ports, NoTimer, rig.pager_cable};
+    model::TMain_Page page{ports, NoTimer, rig.pager_cable, NoReport};
 };

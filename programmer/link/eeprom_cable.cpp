@@ -1,29 +1,27 @@
 #include "eeprom_cable.h"
 
-#include <iostream>
-
 namespace pager_link {
 
 namespace {
 
 // Runs one link step; a refused register access ends it as a failed step.
-template <class Step> bool PortSafe(Step step) {
+template <class Step> bool PortSafe(const platform::Report& report, Step step) {
     try {
         return step();
     } catch (const platform::PortError& error) {
-        std::cerr << "z4_prog: the parallel port failed: " << error.what() << '\n';
+        report(std::string("the parallel port failed: ") + error.what());
         return false;
     }
 }
 
 } // namespace
 
-bool EepromCable::claim_port(int base) {
-    if (claim_.Claim(base)) {
-        pins_.use_port(base);
+bool EepromCable::claim_port(int lpt) {
+    if (platform::ParallelPort* port = claim_.Claim(lpt)) {
+        pins_.use_port(*port);
         return true;
     }
-    std::cerr << "z4_prog: cannot claim the parallel port: " << claim_.FailureReason() << '\n';
+    report_("cannot claim the parallel port: " + claim_.FailureReason());
     return false;
 }
 
@@ -32,28 +30,27 @@ void EepromCable::free_port() {
 }
 
 bool EepromCable::check_link() {
-    return PortSafe([&] { return link_.check_link(); });
+    return PortSafe(report_, [&] { return link_.check_link(); });
 }
 
 bool EepromCable::read_eeprom(PagerImage& image, const TransferStep& step) {
-    return PortSafe([&] {
+    return PortSafe(report_, [&] {
         link_.read_eeprom(image, step);
         return true;
     });
 }
 
 bool EepromCable::write_eeprom(const PagerImage& image, const TransferStep& step) {
-    return PortSafe([&] {
+    return PortSafe(report_, [&] {
         if (link_.write_eeprom(image, step))
             return true;
-        std::cerr << "z4_prog: the EEPROM was still busy programming a word 25 ms after it "
-                     "began\n";
+        report_("the EEPROM was still busy programming a word 25 ms after it began");
         return false;
     });
 }
 
 bool EepromCable::release_link() {
-    return PortSafe([&] {
+    return PortSafe(report_, [&] {
         link_.release_link();
         return true;
     });

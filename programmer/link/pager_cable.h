@@ -12,8 +12,8 @@ class PagerCable {
 public:
     virtual ~PagerCable() = default;
 
-    // Takes the port whose data register is at `base` for this command.
-    virtual bool claim_port(int base) = 0;
+    // Takes LPT `lpt` (1 or 2) for this command.
+    virtual bool claim_port(int lpt) = 0;
     // Gives the port back; the lines stay as the command left them.
     virtual void free_port() = 0;
 

@@ -5,19 +5,20 @@
 #include "interval_timer.h"
 #include "monotonic_clock.h"
 #include "parallel_port_pins.h"
-#include "port_base.h"
 #include "ppdev_ports.h"
 #include "program_end.h"
+#include "report.h"
 #include "sleeper.h"
 
 namespace pager_link {
 
 // The EEPROM link wired to the machine: the parallel ports through ppdev, the interval timer
-// rebuilt from the monotonic clock, real sleeps, and a stopped timer ending the program through
-// the given end (which tells the user why).
+// rebuilt from the monotonic clock, real sleeps, a stopped timer ending the program through
+// the given end (which tells the user why), and the cable's failures going to the report.
 class ParallelPortLink {
 public:
-    explicit ParallelPortLink(platform::ProgramEnd& program_end) : program_end_(program_end) {}
+    ParallelPortLink(platform::ProgramEnd& program_end, platform::Report report)
+        : program_end_(program_end), cable_{link_, pins_, ports_, std::move(report)} {}
     ParallelPortLink(const ParallelPortLink&) = delete;
     ParallelPortLink& operator=(const ParallelPortLink&) = delete;
 
@@ -33,9 +34,9 @@ private:
     platform::ThreadSleeper sleeper_;
     platform::ProgramEnd& program_end_;
     // Each command moves the lines to the port it claims.
-    ParallelPortPins pins_{ports_, platform::lpt1_base};
+    ParallelPortPins pins_;
     EepromLink link_{pins_, timer_, sleeper_, program_end_};
-    EepromCable cable_{link_, pins_, ports_};
+    EepromCable cable_;
 };
 
 } // namespace pager_link

@@ -19,31 +19,29 @@ constexpr std::uint8_t data_out_bit = 0x40;
 } // namespace
 
 void ParallelPortPins::set_data_in(bool one) {
-    port_out(data_port(), one ? selected_di_one : selected_di_zero);
+    port().WriteData(one ? selected_di_one : selected_di_zero);
 }
 
 void ParallelPortPins::deselect() {
-    port_out(data_port(), all_low);
+    port().WriteData(all_low);
 }
 
 void ParallelPortPins::set_clock(bool high) {
-    port_out(control_port(), high ? clock_high : clock_low);
+    port().WriteControl(high ? clock_high : clock_low);
 }
 
 bool ParallelPortPins::data_out() {
-    return (port_in(status_port()) & data_out_bit) != 0;
+    return (port().ReadStatus() & data_out_bit) != 0;
 }
 
 void ParallelPortPins::set_release_lines(bool high) {
-    port_out(data_port(), high ? released : all_low);
+    port().WriteData(high ? released : all_low);
 }
 
-std::uint8_t ParallelPortPins::port_in(int port) {
-    return ports_.In(port);
-}
-
-void ParallelPortPins::port_out(int port, std::uint8_t value) {
-    ports_.Out(port, value);
+platform::ParallelPort& ParallelPortPins::port() {
+    if (!port_)
+        throw platform::PortError("no parallel port is claimed");
+    return *port_;
 }
 
 } // namespace pager_link

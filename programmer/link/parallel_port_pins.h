@@ -1,7 +1,7 @@
 #pragma once
 
 #include "eeprom_pins.h"
-#include "port_io.h"
+#include "parallel_port.h"
 
 #include <cstdint>
 
@@ -13,14 +13,15 @@ namespace pager_link {
 // bit 6 is DO. Every write sets the whole register, so the data register only ever receives
 // 0x03, 0x01, 0x00 and 0x0C, and the control register 0x00 and 0x01.
 //
-// A register access that the port refuses throws platform::PortError.
+// A register access that the port refuses, or one made while no port is given, throws
+// platform::PortError.
 class ParallelPortPins : public EepromPins {
 public:
-    // The lines on the port whose data register is at `base`.
-    ParallelPortPins(platform::PortIo& ports, int base) : ports_(ports), base_(base) {}
+    ParallelPortPins() = default;
+    explicit ParallelPortPins(platform::ParallelPort& port) : port_(&port) {}
 
-    // The lines move to the port whose data register is at `base`.
-    void use_port(int base) { base_ = base; }
+    // The lines move to the given port.
+    void use_port(platform::ParallelPort& port) { port_ = &port; }
 
     void set_data_in(bool one) override;
     void deselect() override;
@@ -29,15 +30,9 @@ public:
     void set_release_lines(bool high) override;
 
 private:
-    std::uint8_t port_in(int port);
-    void port_out(int port, std::uint8_t value);
+    platform::ParallelPort& port();
 
-    int data_port() const { return base_; }
-    int status_port() const { return base_ + 1; }
-    int control_port() const { return base_ + 2; }
-
-    platform::PortIo& ports_;
-    int base_;
+    platform::ParallelPort* port_ = nullptr;
 };
 
 } // namespace pager_link

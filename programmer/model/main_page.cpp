@@ -1,12 +1,10 @@
 #include "main_page.h"
 
 #include "application.h"
+#include "lpt_ports.h"
 #include "pager_image.h"
 #include "port_access.h"
-#include "port_base.h"
 #include "programmer_state.h"
-
-#include <iostream>
 
 namespace model {
 
@@ -21,8 +19,8 @@ std::string ModelName() {
 } // namespace
 
 TMain_Page::TMain_Page(platform::PortAccess& ports, TimerInit timer_init,
-                       pager_link::PagerCable& cable)
-    : ports_(ports), cable_(cable) {
+                       pager_link::PagerCable& cable, platform::Report report)
+    : ports_(ports), cable_(cable), report_(std::move(report)) {
     Name = "Main_Page";
     SetCaption("Z4 Pager Programmer");
     ClientWidth = 561;
@@ -40,14 +38,14 @@ TMain_Page::TMain_Page(platform::PortAccess& ports, TimerInit timer_init,
     CreateTestPage();
     BindKeyFilters();
 
-    port_base = platform::lpt1_base;
+    port_base = lpt1_base;
     const bool port_access = os_version_value < 5 || ports_.Open();
     if (port_access) {
         Log("Port init success.");
     } else {
         Beep();
         Log("Driver missing or disable, can't access the paraller port.");
-        std::cerr << "z4_prog: cannot reach the parallel port: " << ports_.FailureReason() << '\n';
+        report_("cannot reach the parallel port: " + ports_.FailureReason());
         ReadFromPager1.SetEnabled(false);
         WritetoPager1.SetEnabled(false);
     }
@@ -76,13 +74,13 @@ void TMain_Page::Aboutprog1Click() {
 }
 
 void TMain_Page::N11Click() {
-    port_base = platform::lpt1_base;
+    port_base = lpt1_base;
     N11.SetChecked(true);
     N21.SetChecked(false);
 }
 
 void TMain_Page::N21Click() {
-    port_base = platform::lpt2_base;
+    port_base = lpt2_base;
     N21.SetChecked(true);
     N11.SetChecked(false);
 }

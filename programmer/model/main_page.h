@@ -10,6 +10,7 @@
 #include "page_control.h"
 #include "programmer_state.h"
 #include "radio_group.h"
+#include "report.h"
 #include "static_controls.h"
 
 #include <array>
@@ -49,8 +50,9 @@ public:
     // Sets up the interval timer that clocks the cable; called once when port access opens.
     using TimerInit = std::function<void()>;
 
-    // main_page.cpp
-    TMain_Page(platform::PortAccess& ports, TimerInit timer_init, pager_link::PagerCable& cable);
+    // main_page.cpp. What the log does not say about the port goes to `report`.
+    TMain_Page(platform::PortAccess& ports, TimerInit timer_init, pager_link::PagerCable& cable,
+               platform::Report report);
 
     // Menu
     TMenuItem File1, Open1, Save1, N1, Exit1;
@@ -279,6 +281,7 @@ private:
 
     platform::PortAccess& ports_;
     pager_link::PagerCable& cable_;
+    platform::Report report_;
     bool command_running_ = false;
 };
 

@@ -4,13 +4,13 @@
 #include "build_image.h"
 #include "image_checksum.h"
 #include "image_layout.h"
+#include "lpt_ports.h"
 #include "main_page.h"
 #include "model_check.h"
 #include "pager_cable.h"
 #include "pager_image.h"
 #include "parse_image.h"
 #include "pll_chip.h"
-#include "port_base.h"
 #include "programmer_state.h"
 #include "state_form.h"
 #include "write_verification.h"
@@ -33,7 +33,7 @@ class CableHeld {
 public:
     explicit CableHeld(pager_link::PagerCable& cable) : cable_(cable) {
         form::Application().Ui().TransferBegins();
-        held_ = cable_.claim_port(port_base);
+        held_ = cable_.claim_port(lpt_number(port_base));
     }
     ~CableHeld() {
         if (held_)

@@ -1,13 +1,11 @@
 #include "program_end.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace platform {
 
 void ExitWithMessage::End(const std::string& message) {
-    std::fprintf(stderr, "z4_prog: %s\n", message.c_str());
-    std::fflush(stderr);
+    report_(message);
     std::_Exit(exit_status);
 }
 

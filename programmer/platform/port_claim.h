@@ -1,5 +1,7 @@
 #pragma once
 
+#include "parallel_port.h"
+
 #include <string>
 
 namespace platform {
@@ -10,9 +12,9 @@ class PortClaim {
 public:
     virtual ~PortClaim() = default;
 
-    // Takes the port whose data register is at `base`; false when it cannot be had, soon
-    // enough for the window to stay responsive.
-    virtual bool Claim(int base) = 0;
+    // Takes LPT `lpt` (1 or 2) and gives its registers, which work until Release; null when the
+    // port cannot be had, soon enough for the window to stay responsive.
+    virtual ParallelPort* Claim(int lpt) = 0;
     // Lets the port go again; the lines stay as they were left.
     virtual void Release() = 0;
     // Why the last Claim failed, for the user.

@@ -1,36 +1,19 @@
 #include "ppdev_ports.h"
 
-#include "port_base.h"
 #include "port_failure_text.h"
 
-#include <cstring>
 #include <linux/ppdev.h>
-#include <sstream>
 #include <sys/ioctl.h>
 
 namespace platform {
-
-namespace {
-
-constexpr int data_register = 0;
-constexpr int status_register = 1;
-constexpr int control_register = 2;
-
-std::string Hex(int value) {
-    std::ostringstream text;
-    text << "0x" << std::hex << value;
-    return text.str();
-}
-
-} // namespace
 
 PpdevPorts::PpdevPorts()
     : PpdevPorts(std::make_shared<LinuxPpdev>(), "/dev/parport0", "/dev/parport1") {}
 
 PpdevPorts::PpdevPorts(std::shared_ptr<PpdevSystem> system, std::string lpt1_device,
                        std::string lpt2_device, ClaimPatience patience)
-    : system_(std::move(system)), devices_{Device{lpt1_base, std::move(lpt1_device)},
-                                           Device{lpt2_base, std::move(lpt2_device)}},
+    : system_(system), ports_{PpdevPort(system, std::move(lpt1_device)),
+                              PpdevPort(system, std::move(lpt2_device))},
       patience_(patience) {}
 
 PpdevPorts::~PpdevPorts() {
@@ -40,8 +23,8 @@ PpdevPorts::~PpdevPorts() {
 bool PpdevPorts::Open() {
     Release();
     std::string reasons;
-    for (const Device& device : devices_) {
-        if (const int descriptor = OpenAndClaim(device); descriptor >= 0) {
+    for (const PpdevPort& port : ports_) {
+        if (const int descriptor = OpenAndClaim(port.Path()); descriptor >= 0) {
             LetGo(descriptor);
             return true;
         }
@@ -55,27 +38,27 @@ void PpdevPorts::Close() {
     Release();
 }
 
-bool PpdevPorts::Claim(int base) {
+ParallelPort* PpdevPorts::Claim(int lpt) {
     Release();
-    for (const Device& device : devices_) {
-        if (device.base != base)
-            continue;
-        claimed_descriptor_ = OpenAndClaim(device);
-        if (claimed_descriptor_ < 0)
-            return false;
-        claimed_ = &device;
-        return true;
+    if (lpt < 1 || lpt > static_cast<int>(ports_.size())) {
+        failure_reason_ = "there is no LPT " + std::to_string(lpt);
+        return nullptr;
     }
-    failure_reason_ = "no parallel port at " + Hex(base);
-    return false;
+    PpdevPort& port = ports_[lpt - 1];
+    const int descriptor = OpenAndClaim(port.Path());
+    if (descriptor < 0)
+        return nullptr;
+    port.Hold(descriptor);
+    claimed_ = &port;
+    return claimed_;
 }
 
 void PpdevPorts::Release() {
     if (!claimed_)
         return;
-    LetGo(claimed_descriptor_);
+    LetGo(claimed_->Descriptor());
+    claimed_->Hold(-1);
     claimed_ = nullptr;
-    claimed_descriptor_ = -1;
 }
 
 void PpdevPorts::LetGo(int descriptor) {
@@ -84,10 +67,10 @@ void PpdevPorts::LetGo(int descriptor) {
     system_->Close(descriptor);
 }
 
-int PpdevPorts::OpenAndClaim(const Device& device) {
-    const int descriptor = system_->Open(device.path);
+int PpdevPorts::OpenAndClaim(const std::string& path) {
+    const int descriptor = system_->Open(path);
     if (descriptor < 0) {
-        failure_reason_ = OpenFailure(device.path, -descriptor);
+        failure_reason_ = OpenFailure(path, -descriptor);
         return -1;
     }
     const ClaimOutcome outcome = ClaimWithin(system_, descriptor, patience_);
@@ -96,34 +79,13 @@ int PpdevPorts::OpenAndClaim(const Device& device) {
         failure_reason_.clear();
         return descriptor;
     case ClaimOutcome::End::Refused:
-        failure_reason_ = ClaimFailure(device.path, outcome.error);
+        failure_reason_ = ClaimFailure(path, outcome.error);
         return -1;
     case ClaimOutcome::End::Busy:
-        failure_reason_ = BusyFailure(device.path, system_->Holder(device.path), patience_.wait);
+        failure_reason_ = BusyFailure(path, system_->Holder(path), patience_.wait);
         return -1;
     }
     return -1;
-}
-
-std::uint8_t PpdevPorts::In(int port) {
-    std::uint8_t value = 0;
-    Access(port, status_register, PPRSTATUS, value);
-    return value;
-}
-
-void PpdevPorts::Out(int port, std::uint8_t value) {
-    if (claimed_ && port == claimed_->base + control_register)
-        Access(port, control_register, PPWCONTROL, value);
-    else
-        Access(port, data_register, PPWDATA, value);
-}
-
-void PpdevPorts::Access(int port, int register_offset, unsigned long request, std::uint8_t& value) {
-    if (!claimed_ || port != claimed_->base + register_offset)
-        throw PortError("no claimed parallel port has a register at " + Hex(port) +
-                        " for this access");
-    if (const int error = system_->Ioctl(claimed_descriptor_, request, &value); error != 0)
-        throw PortError(claimed_->path + ": " + std::strerror(error));
 }
 
 } // namespace platform

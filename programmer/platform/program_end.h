@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report.h"
+
 #include <string>
 
 namespace platform {
@@ -13,13 +15,18 @@ public:
     [[noreturn]] virtual void End(const std::string& message) = 0;
 };
 
-// Writes the message to the standard error stream and ends the process with status 1, without
-// running any clean-up that could touch the port again.
+// Reports the message and ends the process with status 1, without running any clean-up that
+// could touch the port again.
 class ExitWithMessage : public ProgramEnd {
 public:
     static constexpr int exit_status = 1;
 
+    explicit ExitWithMessage(Report report) : report_(std::move(report)) {}
+
     [[noreturn]] void End(const std::string& message) override;
+
+private:
+    Report report_;
 };
 
 } // namespace platform

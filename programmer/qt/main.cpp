@@ -14,13 +14,21 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <iostream>
 
 namespace {
+
+// What the programmer's libraries report goes to the standard error stream under the program's
+// name.
+void ReportOnStandardError(const std::string& text) {
+    std::cerr << "z4_prog: " << text << '\n';
+}
 
 // Runs the two windows over the given port access until the main window closes.
 void RunProgrammer(QApplication& application, pager_link::ParallelPortLink& cable) {
     model::TMain_Page main_page(
-        cable.port_access(), [&cable] { cable.link().timer_init(); }, cable.cable());
+        cable.port_access(), [&cable] { cable.link().timer_init(); }, cable.cable(),
+        ReportOnStandardError);
     model::Main_Page = &main_page;
     qt_skin::MainWindow main_window(main_page);
     model::TState_Form state_form;
@@ -38,9 +46,9 @@ int main(int argc, char** argv) {
     qt_skin::QtUiServices desktop;
     form::Application().Title = "z4_prog";
     form::Application().SetServices(&desktop);
-    qt_skin::StopWithMessageBox stop;
+    qt_skin::StopWithMessageBox stop(ReportOnStandardError);
     try {
-        pager_link::ParallelPortLink cable(stop);
+        pager_link::ParallelPortLink cable(stop, ReportOnStandardError);
         RunProgrammer(application, cable);
     } catch (const std::exception& error) {
         form::Application().HandleException(error);

@@ -9,7 +9,7 @@ namespace qt_skin {
 void StopWithMessageBox::End(const std::string& message) {
     QMessageBox::critical(nullptr, QString::fromStdString(form::Application().Title),
                           QString::fromStdString(message));
-    platform::ExitWithMessage().End(message);
+    exit_.End(message);
 }
 
 } // namespace qt_skin

@@ -8,7 +8,13 @@ namespace qt_skin {
 // error box, then the process stops with a failure status and touches the port no more.
 class StopWithMessageBox : public platform::ProgramEnd {
 public:
+    // The message also goes to `report` before the process stops.
+    explicit StopWithMessageBox(platform::Report report) : exit_(std::move(report)) {}
+
     [[noreturn]] void End(const std::string& message) override;
+
+private:
+    platform::ExitWithMessage exit_;
 };
 
 } // namespace qt_skin

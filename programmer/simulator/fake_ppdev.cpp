@@ -81,18 +81,18 @@ int FakePpdev::RegisterAccess(int descriptor, unsigned long request, std::uint8_
         good_accesses = 0;
         return EIO;
     }
-    platform::PortIo* cable = port.node.cable;
+    platform::ParallelPort* cable = port.node.cable;
     switch (request) {
     case PPRSTATUS:
-        value = cable ? cable->In(port.node.base + 1) : 0xFF;
+        value = cable ? cable->ReadStatus() : 0xFF;
         return 0;
     case PPWDATA:
         if (cable)
-            cable->Out(port.node.base, value);
+            cable->WriteData(value);
         return 0;
     case PPWCONTROL:
         if (cable)
-            cable->Out(port.node.base + 2, value);
+            cable->WriteControl(value);
         return 0;
     default:
         return ENOTTY;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "port_io.h"
+#include "parallel_port.h"
 #include "ppdev_system.h"
 
 #include <chrono>
@@ -28,8 +28,7 @@ public:
         std::string holder{};
         // A waiting claim that no interrupt reaches, as one stuck behind the kernel's lock.
         bool deaf_to_interrupts = false;
-        platform::PortIo* cable = nullptr;
-        int base = 0;
+        platform::ParallelPort* cable = nullptr;
         // Register accesses that succeed before every further one fails with EIO.
         std::optional<std::size_t> register_accesses_before_failure{};
     };

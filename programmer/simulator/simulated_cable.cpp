@@ -9,8 +9,8 @@ constexpr std::uint8_t data_out_bit = 0x40;
 
 } // namespace
 
-SimulatedCable::SimulatedCable(int base, platform::MonotonicClock& clock, MicrowireEeprom* chip)
-    : base_(base), clock_(clock), chip_(chip), pager_(chip) {}
+SimulatedCable::SimulatedCable(platform::MonotonicClock& clock, MicrowireEeprom* chip)
+    : clock_(clock), chip_(chip), pager_(chip) {}
 
 void SimulatedCable::PutPagerBack() {
     pull_after_word_.reset();
@@ -23,33 +23,29 @@ void SimulatedCable::ClipBackOnAt(std::chrono::nanoseconds now) {
         PutPagerBack();
 }
 
-std::uint8_t SimulatedCable::In(int port) {
+std::uint8_t SimulatedCable::ReadStatus() {
     CountAccess();
     const auto now = clock_.Now();
     ClipBackOnAt(now);
     std::uint8_t value = floating;
-    if (port == base_ + 1) {
-        if (held_status_)
-            value = *held_status_;
-        else if (chip_ && !chip_->DataOut(now))
-            value = static_cast<std::uint8_t>(floating & ~data_out_bit);
-    }
-    accesses_.push_back({false, port, value, now});
+    if (held_status_)
+        value = *held_status_;
+    else if (chip_ && !chip_->DataOut(now))
+        value = static_cast<std::uint8_t>(floating & ~data_out_bit);
+    accesses_.push_back({false, PortRegister::status, value, now});
     return value;
 }
 
-void SimulatedCable::Out(int port, std::uint8_t value) {
+void SimulatedCable::Write(PortRegister reg, std::uint8_t value) {
     CountAccess();
     const auto now = clock_.Now();
     ClipBackOnAt(now);
-    accesses_.push_back({true, port, value, now});
+    accesses_.push_back({true, reg, value, now});
     const bool clock_was_high = ClockLineHigh();
-    if (port == base_)
+    if (reg == PortRegister::data)
         data_ = value;
-    else if (port == base_ + 2)
-        control_ = value;
     else
-        return;
+        control_ = value;
     if (ClockLineHigh() && !clock_was_high)
         clock_edges_.push_back(data_);
     if (!chip_)

@@ -2,7 +2,7 @@
 
 #include "microwire_eeprom.h"
 #include "monotonic_clock.h"
-#include "port_io.h"
+#include "parallel_port.h"
 
 #include <chrono>
 #include <cstdint>
@@ -11,25 +11,28 @@
 
 namespace link_sim {
 
+enum class PortRegister { data, status, control };
+
 // One access to a port, as the cable saw it.
 struct PortAccessRecord {
     bool write;
-    int port;
+    PortRegister reg;
     std::uint8_t value;
     std::chrono::nanoseconds at;
 };
 
-// The programming cable on the parallel port at `base`, with an EEPROM behind it or with
-// nothing attached. Data register bit 0 is chip select, bit 1 DI; control register bit 0
-// drives the clock through the port's inverted strobe output (register value 0 = clock line
-// high); status bit 6 is DO. Other ports read all ones and ignore writes.
-class SimulatedCable : public platform::PortIo {
+// The programming cable on a parallel port, with an EEPROM behind it or with nothing attached.
+// Data register bit 0 is chip select, bit 1 DI; control register bit 0 drives the clock
+// through the port's inverted strobe output (register value 0 = clock line high); status bit 6
+// is DO, and the other status bits read as ones.
+class SimulatedCable : public platform::ParallelPort {
 public:
     // With a null chip the cable has nothing attached: DO floats high.
-    SimulatedCable(int base, platform::MonotonicClock& clock, MicrowireEeprom* chip);
+    SimulatedCable(platform::MonotonicClock& clock, MicrowireEeprom* chip);
 
-    std::uint8_t In(int port) override;
-    void Out(int port, std::uint8_t value) override;
+    void WriteData(std::uint8_t value) override { Write(PortRegister::data, value); }
+    void WriteControl(std::uint8_t value) override { Write(PortRegister::control, value); }
+    std::uint8_t ReadStatus() override;
 
     // A status line stuck at one value, whatever the chip does.
     void HoldStatus(std::uint8_t value) { held_status_ = value; }
@@ -57,13 +60,13 @@ public:
 
 private:
     bool ClockLineHigh() const { return (control_ & 0x01) == 0; }
+    void Write(PortRegister reg, std::uint8_t value);
 
     void CountAccess();
     void PullPagerWhenItsWordProgrammed(const std::optional<MicrowireEeprom::WriteCycle>& before,
                                         std::chrono::nanoseconds now);
     void ClipBackOnAt(std::chrono::nanoseconds now);
 
-    int base_;
     platform::MonotonicClock& clock_;
     // The chip behind the clip, and the pager's chip whether in the clip or not.
     MicrowireEeprom* chip_;

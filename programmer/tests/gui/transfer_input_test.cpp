@@ -24,7 +24,7 @@ class CableWithHand : public pager_link::PagerCable {
 public:
     explicit CableWithHand(pager_link::PagerCable& cable) : cable_(cable) {}
 
-    bool claim_port(int base) override { return cable_.claim_port(base); }
+    bool claim_port(int lpt) override { return cable_.claim_port(lpt); }
     void free_port() override { cable_.free_port(); }
     bool check_link() override { return cable_.check_link(); }
     bool read_eeprom(PagerImage& image, const pager_link::TransferStep& step) override {

@@ -1,6 +1,7 @@
 #include "eeprom_link.h"
 #include "link_rig.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -36,8 +37,8 @@ struct ScriptedRig {
     VirtualSleeper sleeper{clock};
     ScriptedTimer timer;
     MicrowireEeprom chip;
-    SimulatedCable cable{platform::lpt1_base, clock, &chip};
-    pager_link::ParallelPortPins pins{cable, platform::lpt1_base};
+    SimulatedCable cable{clock, &chip};
+    pager_link::ParallelPortPins pins{cable};
     RecordingProgramEnd program_end;
     EepromLink link{pins, timer, sleeper, program_end};
 };
@@ -99,7 +100,7 @@ TEST(StoppedTimer, EndsTheProgramWithAMessageAndTouchesThePortNoMore) {
     ASSERT_FALSE(rig.cable.Accesses().empty());
     const PortAccessRecord& last = rig.cable.Accesses().back();
     EXPECT_TRUE(last.write);
-    EXPECT_EQ(last.port, platform::lpt1_base);
+    EXPECT_EQ(last.reg, PortRegister::data);
     EXPECT_EQ(last.value, 0x03);
 }
 
@@ -108,8 +109,8 @@ TEST(StoppedTimer, TimerNeverStartedStopsAWriteBeforeTheFirstClock) {
     VirtualSleeper sleeper(clock);
     platform::EmulatedIntervalTimer timer(clock);
     MicrowireEeprom chip;
-    SimulatedCable cable(platform::lpt1_base, clock, &chip);
-    pager_link::ParallelPortPins pins(cable, platform::lpt1_base);
+    SimulatedCable cable(clock, &chip);
+    pager_link::ParallelPortPins pins(cable);
     RecordingProgramEnd program_end;
     EepromLink link(pins, timer, sleeper, program_end);
     pager_link::PagerImage image{};
@@ -127,9 +128,10 @@ TEST(StoppedTimerDeathTest, ProgramEndsWithStatusOneAndSaysWhy) {
     VirtualClock clock;
     VirtualSleeper sleeper(clock);
     platform::EmulatedIntervalTimer timer(clock); // never started
-    SimulatedCable cable(platform::lpt1_base, clock, nullptr);
-    pager_link::ParallelPortPins pins(cable, platform::lpt1_base);
-    platform::ExitWithMessage program_end;
+    SimulatedCable cable(clock, nullptr);
+    pager_link::ParallelPortPins pins(cable);
+    platform::ExitWithMessage program_end(
+        [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); });
     EepromLink link(pins, timer, sleeper, program_end);
 
     EXPECT_EXIT(link.check_link(), testing::ExitedWithCode(1),

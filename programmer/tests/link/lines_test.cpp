@@ -12,10 +12,6 @@ using namespace link_sim;
 using pager_link::PagerImage;
 using namespace std::chrono_literals;
 
-constexpr int data_port = platform::lpt1_base;
-constexpr int status_port = platform::lpt1_base + 1;
-constexpr int control_port = platform::lpt1_base + 2;
-
 void expect_lines(const SimulatedCable& cable, std::uint8_t data, const char* after) {
     EXPECT_EQ(cable.Data(), data) << "data register after " << after;
     EXPECT_EQ(cable.Control(), 0x01) << "control register after " << after;
@@ -56,11 +52,11 @@ TEST(Lines, OnlyTheCableValuesReachThePort) {
     const std::set<int> data_values = {0x00, 0x01, 0x03, 0x0C};
     for (const PortAccessRecord& access : rig.cable.Accesses()) {
         if (!access.write) {
-            EXPECT_EQ(access.port, status_port);
-        } else if (access.port == data_port) {
+            EXPECT_EQ(access.reg, PortRegister::status);
+        } else if (access.reg == PortRegister::data) {
             EXPECT_TRUE(data_values.contains(access.value)) << int{access.value};
         } else {
-            EXPECT_EQ(access.port, control_port);
+            EXPECT_EQ(access.reg, PortRegister::control);
             EXPECT_LE(access.value, 0x01);
         }
     }
@@ -79,7 +75,7 @@ TEST(Lines, EveryBitStepWaitsItsHundredMicroseconds) {
     std::chrono::nanoseconds last_data{}, last_clock_idle{};
     bool clock_high = false;
     for (const PortAccessRecord& access : rig.cable.Accesses()) {
-        if (access.write && access.port == data_port) {
+        if (access.write && access.reg == PortRegister::data) {
             ASSERT_FALSE(clock_high) << "data changed while the clock was high";
             last_data = access.at;
         } else if (access.write && access.value == 0x00) {
@@ -111,7 +107,7 @@ Wire recorded_wire(const std::vector<PortAccessRecord>& accesses, std::chrono::n
     for (const PortAccessRecord& access : accesses) {
         waited(access.at);
         char text[4];
-        std::snprintf(text, sizeof text, "%c%02X", access.port == data_port ? 'D' : 'C',
+        std::snprintf(text, sizeof text, "%c%02X", access.reg == PortRegister::data ? 'D' : 'C',
                       access.value);
         wire.push_back(access.write ? text : "S");
     }
@@ -206,20 +202,18 @@ TEST(Lines, AWriteIsTheFixedWireWithOneStatusReadPerWord) {
 
 // The LPT menu changes the port between commands; each command drives the port it claimed.
 TEST(Lines, FollowsThePortChosenInTheMenu) {
-    LinkRig rig(std::make_unique<MicrowireEeprom>(), platform::lpt2_base);
+    LinkRig rig(std::make_unique<MicrowireEeprom>(), 2);
 
-    ASSERT_TRUE(rig.pager_cable.claim_port(platform::lpt1_base));
+    ASSERT_TRUE(rig.pager_cable.claim_port(1));
     EXPECT_FALSE(rig.pager_cable.check_link());
     EXPECT_TRUE(rig.cable.ClockEdges().empty());
 
-    ASSERT_TRUE(rig.pager_cable.claim_port(platform::lpt2_base));
+    ASSERT_TRUE(rig.pager_cable.claim_port(2));
+    const std::size_t lpt1_before = rig.other_port.Accesses().size();
     const std::size_t before = rig.cable.Accesses().size();
     EXPECT_TRUE(rig.pager_cable.check_link());
-    for (std::size_t i = before; i < rig.cable.Accesses().size(); ++i) {
-        const int port = rig.cable.Accesses()[i].port;
-        EXPECT_TRUE(port >= platform::lpt2_base && port <= platform::lpt2_base + 2)
-            << std::hex << port;
-    }
+    EXPECT_GT(rig.cable.Accesses().size(), before);
+    EXPECT_EQ(rig.other_port.Accesses().size(), lpt1_before) << "LPT 1 touched";
 }
 
 } // namespace

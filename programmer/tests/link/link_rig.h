@@ -5,7 +5,6 @@
 #include "interval_timer.h"
 #include "microwire_eeprom.h"
 #include "parallel_port_pins.h"
-#include "port_base.h"
 #include "port_claim.h"
 #include "progress_bar.h"
 #include "simulated_cable.h"
@@ -14,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace link_sim {
 
@@ -34,19 +34,28 @@ public:
     std::string message;
 };
 
-// A port that can always be had, remembering which one is held.
+// Ports that can always be had: the cable on LPT `cable_lpt`, nothing attached to the other.
+// Remembers which one is held.
 class RecordingPortClaim : public platform::PortClaim {
 public:
-    bool Claim(int base) override {
+    RecordingPortClaim(SimulatedCable& cable, int cable_lpt, SimulatedCable& other_port)
+        : cable_(cable), cable_lpt_(cable_lpt), other_port_(other_port) {}
+
+    platform::ParallelPort* Claim(int lpt) override {
         ++claims;
-        held = base;
-        return true;
+        held = lpt;
+        return lpt == cable_lpt_ ? &cable_ : &other_port_;
     }
     void Release() override { held = 0; }
     std::string FailureReason() const override { return {}; }
 
     int claims = 0;
     int held = 0;
+
+private:
+    SimulatedCable& cable_;
+    int cable_lpt_;
+    SimulatedCable& other_port_;
 };
 
 // The link's bit steps, which its transfers keep to themselves: for the tests that time a
@@ -60,12 +69,12 @@ struct LinkSteps {
     }
 };
 
-// The link on LPT 1 with the simulated cable, all on virtual time. Without a chip the cable
-// has nothing attached.
+// The link with the simulated cable on LPT 1, or on `cable_lpt`, all on virtual time; the
+// link's lines start on the cable. Without a chip the cable has nothing attached.
 struct LinkRig {
     explicit LinkRig(std::unique_ptr<MicrowireEeprom> eeprom = std::make_unique<MicrowireEeprom>(),
-                     int cable_base = platform::lpt1_base)
-        : chip(std::move(eeprom)), cable(cable_base, clock, chip.get()) {
+                     int cable_lpt = 1)
+        : chip(std::move(eeprom)), cable(clock, chip.get()), claim(cable, cable_lpt, other_port) {
         link.timer_init();
         progress.SetMax(1000);
     }
@@ -75,11 +84,17 @@ struct LinkRig {
     platform::EmulatedIntervalTimer timer{clock};
     std::unique_ptr<MicrowireEeprom> chip;
     SimulatedCable cable;
+    // The LPT the cable is not on.
+    SimulatedCable other_port{clock, nullptr};
     RecordingProgramEnd program_end;
-    pager_link::ParallelPortPins pins{cable, platform::lpt1_base};
+    pager_link::ParallelPortPins pins{cable};
     pager_link::EepromLink link{pins, timer, sleeper, program_end};
     RecordingPortClaim claim;
-    pager_link::EepromCable pager_cable{link, pins, claim};
+    // What the cable reported.
+    std::vector<std::string> reports;
+    pager_link::EepromCable pager_cable{link, pins, claim, [this](const std::string& text) {
+                                            reports.push_back(text);
+                                        }};
     form::TProgressBar progress;
     pager_link::TransferStep step = [this] {
         progress.StepBy(1);

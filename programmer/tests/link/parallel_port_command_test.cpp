@@ -27,7 +27,7 @@ TEST(PpdevCommand, ReadHoldsThePortOnlyWhileItRuns) {
     PpdevRig rig;
     rig.chip.LoadImage(varied_image());
 
-    ASSERT_TRUE(rig.pager_cable.claim_port(platform::lpt1_base));
+    ASSERT_TRUE(rig.pager_cable.claim_port(1));
     EXPECT_TRUE(rig.kernel->Claimed(ppdev_lpt1));
     ASSERT_TRUE(rig.pager_cable.check_link());
     PagerImage read{};
@@ -43,7 +43,7 @@ TEST(PpdevCommand, ReadHoldsThePortOnlyWhileItRuns) {
 
 TEST(PpdevCommand, WriteLetsThePortGoWithTheLinesAsItLeftThem) {
     PpdevRig rig;
-    ASSERT_TRUE(rig.pager_cable.claim_port(platform::lpt1_base));
+    ASSERT_TRUE(rig.pager_cable.claim_port(1));
     ASSERT_TRUE(rig.pager_cable.check_link());
     EXPECT_TRUE(rig.pager_cable.write_eeprom(varied_image(), rig.step));
     rig.pager_cable.free_port();
@@ -57,22 +57,21 @@ TEST(PpdevCommand, WriteLetsThePortGoWithTheLinesAsItLeftThem) {
 struct ClaimFailureCase {
     std::string name;
     std::function<void(FakePpdev::Node&)> lpt1_setup;
-    int chosen_port;
+    int chosen_lpt;
     std::string message;
 };
 
 class PpdevClaimFailure : public testing::TestWithParam<ClaimFailureCase> {};
 
-// A port that cannot be had ends the command before any line moves, and says why.
-TEST_P(PpdevClaimFailure, EndsTheCommandAndSaysWhyOnStandardError) {
+// A port that cannot be had ends the command before any line moves, and reports why.
+TEST_P(PpdevClaimFailure, EndsTheCommandAndReportsWhy) {
     PpdevRig rig(GetParam().lpt1_setup);
 
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(rig.pager_cable.claim_port(GetParam().chosen_port));
-    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(rig.pager_cable.claim_port(GetParam().chosen_lpt));
 
-    EXPECT_TRUE(mentions(error, "z4_prog: cannot claim the parallel port: " + GetParam().message))
-        << error;
+    ASSERT_EQ(rig.reports.size(), 1u);
+    const std::string& error = rig.reports.front();
+    EXPECT_TRUE(mentions(error, "cannot claim the parallel port: " + GetParam().message)) << error;
     EXPECT_TRUE(rig.cable.Accesses().empty());
     EXPECT_EQ(rig.kernel->WaitingClaims(), 0);
     EXPECT_EQ(rig.kernel->OpenDescriptors(), 0);
@@ -80,38 +79,34 @@ TEST_P(PpdevClaimFailure, EndsTheCommandAndSaysWhyOnStandardError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ports, PpdevClaimFailure,
-    testing::Values(ClaimFailureCase{"HeldByAnotherDriver",
-                                     [](FakePpdev::Node& node) {
-                                         node.held_by_another_driver = true;
-                                         node.holder = "lp";
-                                     },
-                                     platform::lpt1_base,
-                                     ppdev_lpt1 +
-                                         ": busy, the port is held by another driver (lp)"},
-                    ClaimFailureCase{"PermissionDenied",
-                                     [](FakePpdev::Node& node) { node.open_error = EACCES; },
-                                     platform::lpt1_base, ppdev_lpt1 + ": permission denied"},
-                    ClaimFailureCase{"SecondPortWithoutDeviceNode",
-                                     {},
-                                     platform::lpt2_base,
-                                     ppdev_lpt2 + ": no such device node"}),
+    testing::Values(
+        ClaimFailureCase{"HeldByAnotherDriver",
+                         [](FakePpdev::Node& node) {
+                             node.held_by_another_driver = true;
+                             node.holder = "lp";
+                         },
+                         1, ppdev_lpt1 + ": busy, the port is held by another driver (lp)"},
+        ClaimFailureCase{"PermissionDenied",
+                         [](FakePpdev::Node& node) { node.open_error = EACCES; }, 1,
+                         ppdev_lpt1 + ": permission denied"},
+        ClaimFailureCase{
+            "SecondPortWithoutDeviceNode", {}, 2, ppdev_lpt2 + ": no such device node"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PpdevCommand, APortErrorMidReadFailsTheReadAndTheCommandStillLetsGo) {
     PpdevRig rig([](FakePpdev::Node& node) { node.register_accesses_before_failure = 1000; });
-    ASSERT_TRUE(rig.pager_cable.claim_port(platform::lpt1_base));
+    ASSERT_TRUE(rig.pager_cable.claim_port(1));
     ASSERT_TRUE(rig.pager_cable.check_link());
 
-    testing::internal::CaptureStderr();
     PagerImage read{};
     EXPECT_FALSE(rig.pager_cable.read_eeprom(read, rig.step));
     EXPECT_FALSE(rig.pager_cable.release_link());
-    const std::string error = testing::internal::GetCapturedStderr();
     rig.pager_cable.free_port();
 
-    EXPECT_TRUE(mentions(error, "z4_prog: the parallel port failed: " + ppdev_lpt1 +
-                                    ": Input/output error"))
-        << error;
+    ASSERT_FALSE(rig.reports.empty());
+    EXPECT_TRUE(mentions(rig.reports.front(),
+                         "the parallel port failed: " + ppdev_lpt1 + ": Input/output error"))
+        << rig.reports.front();
     EXPECT_FALSE(rig.kernel->Claimed(ppdev_lpt1));
     EXPECT_EQ(rig.kernel->OpenDescriptors(), 0);
 }

@@ -30,32 +30,31 @@ struct StartUpCase {
 class PortStartUp : public testing::TestWithParam<StartUpCase> {};
 
 // The window opens port access once: a device that opens and whose port can be claimed. When
-// none can, the Read and Write commands are greyed and standard error says why. Nothing holds
-// a port once the window is up.
-TEST_P(PortStartUp, DecidesPortAccessAndSaysWhyItFailed) {
+// none can, the Read and Write commands are greyed and the window reports why. Nothing holds a
+// port once the window is up.
+TEST_P(PortStartUp, DecidesPortAccessAndReportsWhyItFailed) {
     ResetProgramState();
     RecordingUi ui;
     auto kernel = std::make_shared<FakePpdev>();
     GetParam().nodes(*kernel);
     platform::PpdevPorts ports(kernel, lpt1, lpt2, {.wait = 50ms, .break_off = 50ms});
     link_sim::LinkRig rig;
+    std::string reported;
 
-    testing::internal::CaptureStderr();
     TMain_Page page(
-        ports, [] {}, rig.pager_cable);
-    const std::string error = testing::internal::GetCapturedStderr();
+        ports, [] {}, rig.pager_cable, [&reported](const std::string& text) { reported += text; });
 
     EXPECT_EQ(page.WritetoPager1.Enabled(), GetParam().port_access);
     EXPECT_EQ(page.ReadFromPager1.Enabled(), GetParam().port_access);
     if (GetParam().port_access) {
         EXPECT_EQ(page.Memo1.Lines().front(), "Port init success.");
-        EXPECT_EQ(error, "");
+        EXPECT_EQ(reported, "");
     } else {
         EXPECT_EQ(page.Memo1.Lines().front(),
                   "Driver missing or disable, can't access the paraller port.");
-        EXPECT_NE(error.find("z4_prog: cannot reach the parallel port: " + GetParam().reason),
+        EXPECT_NE(reported.find("cannot reach the parallel port: " + GetParam().reason),
                   std::string::npos)
-            << error;
+            << reported;
     }
     EXPECT_EQ(kernel->WaitingClaims(), 0);
     EXPECT_EQ(kernel->OpenDescriptors(), 0);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace link_sim {
 
@@ -19,7 +20,7 @@ inline const std::string ppdev_lpt2 = "/dev/parport1";
 // behind LPT 1, all on virtual time.
 struct PpdevRig {
     explicit PpdevRig(const std::function<void(FakePpdev::Node&)>& lpt1_setup = {}) {
-        FakePpdev::Node node{.cable = &cable, .base = platform::lpt1_base};
+        FakePpdev::Node node{.cable = &cable};
         if (lpt1_setup)
             lpt1_setup(node);
         kernel->AddNode(ppdev_lpt1, node);
@@ -35,13 +36,17 @@ struct PpdevRig {
     VirtualSleeper sleeper{clock};
     platform::EmulatedIntervalTimer timer{clock};
     MicrowireEeprom chip;
-    SimulatedCable cable{platform::lpt1_base, clock, &chip};
+    SimulatedCable cable{clock, &chip};
     std::shared_ptr<FakePpdev> kernel = std::make_shared<FakePpdev>();
     platform::PpdevPorts ports{kernel, ppdev_lpt1, ppdev_lpt2, {.wait = 50ms, .break_off = 50ms}};
     RecordingProgramEnd program_end;
-    pager_link::ParallelPortPins pins{ports, platform::lpt1_base};
+    pager_link::ParallelPortPins pins;
     pager_link::EepromLink link{pins, timer, sleeper, program_end};
-    pager_link::EepromCable pager_cable{link, pins, ports};
+    // What the cable reported.
+    std::vector<std::string> reports;
+    pager_link::EepromCable pager_cable{link, pins, ports, [this](const std::string& text) {
+                                            reports.push_back(text);
+                                        }};
     pager_link::TransferStep step = [] {
     };
 };

@@ -1,6 +1,8 @@
 #include "link_rig.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -147,11 +149,9 @@ TEST_P(PortFailure, EndsTheCableStepAsAFailure) {
         LinkRig rig;
         ASSERT_TRUE(rig.pager_cable.check_link());
         rig.cable.FailAfter(good_accesses);
-        testing::internal::CaptureStderr();
         EXPECT_FALSE(GetParam().step(rig));
-        EXPECT_NE(testing::internal::GetCapturedStderr().find(
-                      "the parallel port failed: simulated parallel port: Input/output error"),
-                  std::string::npos);
+        EXPECT_EQ(rig.reports, std::vector<std::string>{"the parallel port failed: simulated "
+                                                        "parallel port: Input/output error"});
     }
 }
 

@@ -101,10 +101,9 @@ TEST_F(PagerFaults, AChipThatNeverFinishesAWordIsALinkFailure) {
     PrepareIncrements();
     page->Hello_msg.SetText("NEW GREETING");
     const std::size_t before = log().size();
-    testing::internal::CaptureStderr();
     Write();
-    const std::string error = testing::internal::GetCapturedStderr();
-    EXPECT_NE(error.find("still busy"), std::string::npos) << error;
+    ASSERT_EQ(rig.reports.size(), 1u);
+    EXPECT_NE(rig.reports.front().find("still busy"), std::string::npos) << rig.reports.front();
     EXPECT_EQ(ui.beeps, 1);
     EXPECT_EQ(LogSince(before), Lines{link_error});
     EXPECT_EQ(ui.messages, Lines{link_error});

@@ -5,13 +5,14 @@
 #include "link_rig.h"
 #include "main_page.h"
 #include "pager_image.h"
-#include "port_base.h"
 #include "programmer_state.h"
 #include "recording_ui.h"
 #include "state_form.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 // A freshly started settings window with recording desktop services and fake port access.
 class MainPageFixture : public ::testing::Test {
@@ -24,7 +25,8 @@ protected:
         timer_inits = 0;
         page.reset();
         page = std::make_unique<model::TMain_Page>(
-            *ports, [this] { ++timer_inits; }, *cable);
+            *ports, [this] { ++timer_inits; }, *cable,
+            [this](const std::string& text) { reports.push_back(text); });
         model::Main_Page = page.get();
         model::State_Form = &state_form;
     }
@@ -41,4 +43,6 @@ protected:
     model::TState_Form state_form;
     std::unique_ptr<model::TMain_Page> page;
     int timer_inits = 0;
+    // What the window reported.
+    std::vector<std::string> reports;
 };

@@ -1,5 +1,4 @@
 #include "fake_ppdev.h"
-#include "port_base.h"
 #include "ppdev_ports.h"
 
 #include <atomic>
@@ -112,7 +111,7 @@ TEST(Claim, TakesOnlyThePortChosenAndGivesItBackOnRelease) {
     rig.Add(lpt1, working);
     rig.Add(lpt2, working);
 
-    ASSERT_TRUE(rig.ports.Claim(platform::lpt2_base));
+    ASSERT_TRUE(rig.ports.Claim(2));
     EXPECT_TRUE(rig.kernel->Claimed(lpt2));
     EXPECT_FALSE(rig.kernel->Claimed(lpt1));
     EXPECT_EQ(rig.kernel->OpenDescriptors(), 1);
@@ -125,10 +124,10 @@ TEST(Claim, TakesOnlyThePortChosenAndGivesItBackOnRelease) {
 TEST(Claim, APortWithoutItsDeviceCannotBeHad) {
     PortsRig rig;
     rig.Add(lpt1, working);
-    EXPECT_FALSE(rig.ports.Claim(platform::lpt2_base));
+    EXPECT_FALSE(rig.ports.Claim(2));
     EXPECT_TRUE(mentions(rig.ports.FailureReason(), lpt2 + ": no such device node"));
-    EXPECT_FALSE(rig.ports.Claim(0x3BC));
-    EXPECT_EQ(rig.ports.FailureReason(), "no parallel port at 0x3bc");
+    EXPECT_FALSE(rig.ports.Claim(3));
+    EXPECT_EQ(rig.ports.FailureReason(), "there is no LPT 3");
 }
 
 // Held by another driver past the patience, the claim gives up and says by whom; its wait is
@@ -137,7 +136,7 @@ TEST(Claim, GivesUpOnAPortHeldTooLongAndLeavesNoWaitBehind) {
     PortsRig rig;
     rig.Add(lpt1, held_by_lp);
 
-    EXPECT_FALSE(rig.ports.Claim(platform::lpt1_base));
+    EXPECT_FALSE(rig.ports.Claim(1));
     EXPECT_TRUE(mentions(rig.ports.FailureReason(),
                          lpt1 + ": busy, the port is held by another driver (lp)"));
     EXPECT_EQ(rig.kernel->WaitingClaims(), 0);
@@ -155,7 +154,7 @@ TEST(Claim, AWaitThatCannotBeBrokenOffLetsThePortGoWhenItReturns) {
     stuck.deaf_to_interrupts = true;
     rig.Add(lpt1, stuck);
 
-    EXPECT_FALSE(rig.ports.Claim(platform::lpt1_base));
+    EXPECT_FALSE(rig.ports.Claim(1));
     EXPECT_TRUE(mentions(rig.ports.FailureReason(), "busy"));
     EXPECT_EQ(rig.kernel->WaitingClaims(), 1);
 
@@ -171,7 +170,7 @@ TEST(Claim, WaitsForADriverThatLetsGoWithinThePatience) {
         std::this_thread::sleep_for(20ms);
         rig.kernel->LetGo(lpt1);
     });
-    EXPECT_TRUE(rig.ports.Claim(platform::lpt1_base));
+    EXPECT_TRUE(rig.ports.Claim(1));
     printer.join();
     EXPECT_TRUE(rig.kernel->Claimed(lpt1));
 }
@@ -180,7 +179,7 @@ TEST(Claim, GivesUpAfterAboutTwoSecondsByDefault) {
     PortsRig rig(platform::ClaimPatience{});
     rig.Add(lpt1, held_by_lp);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(rig.ports.Claim(platform::lpt1_base));
+    EXPECT_FALSE(rig.ports.Claim(1));
     EXPECT_GE(std::chrono::steady_clock::now() - start, 2s);
     EXPECT_TRUE(mentions(rig.ports.FailureReason(), "was not let go within 2000 ms"));
 }
@@ -188,37 +187,42 @@ TEST(Claim, GivesUpAfterAboutTwoSecondsByDefault) {
 // The registers of the claimed port pass their values unchanged; an access the kernel refuses,
 // or one to a port not claimed, is an error and never data.
 TEST(Registers, ReachTheClaimedPortAndFailLoudly) {
-    struct RecordingCable : platform::PortIo {
-        std::uint8_t In(int port) override {
-            reads.push_back(port);
+    struct RecordingCable : platform::ParallelPort {
+        void WriteData(std::uint8_t value) override { writes.push_back({"data", value}); }
+        void WriteControl(std::uint8_t value) override { writes.push_back({"control", value}); }
+        std::uint8_t ReadStatus() override {
+            ++status_reads;
             return 0x3F;
         }
-        void Out(int port, std::uint8_t value) override { writes.push_back({port, value}); }
-        std::vector<int> reads;
-        std::vector<std::pair<int, int>> writes;
+        std::vector<std::pair<std::string, int>> writes;
+        int status_reads = 0;
     } cable;
     PortsRig rig;
-    rig.Add(lpt1,
-            {.cable = &cable, .base = platform::lpt1_base, .register_accesses_before_failure = 3});
+    rig.Add(lpt1, {.cable = &cable, .register_accesses_before_failure = 3});
+    rig.Add(lpt2, working);
 
-    EXPECT_THROW(rig.ports.In(platform::lpt1_base + 1), platform::PortError);
-    ASSERT_TRUE(rig.ports.Claim(platform::lpt1_base));
-    rig.ports.Out(platform::lpt1_base, 0x0C);
-    rig.ports.Out(platform::lpt1_base + 2, 0x01);
-    EXPECT_EQ(rig.ports.In(platform::lpt1_base + 1), 0x3F);
-    EXPECT_EQ(cable.writes, (std::vector<std::pair<int, int>>{{platform::lpt1_base, 0x0C},
-                                                              {platform::lpt1_base + 2, 1}}));
-    EXPECT_EQ(cable.reads, std::vector<int>{platform::lpt1_base + 1});
-    EXPECT_THROW(rig.ports.Out(platform::lpt2_base, 0x00), platform::PortError);
+    platform::ParallelPort* second = rig.ports.Claim(2);
+    ASSERT_TRUE(second);
+    rig.ports.Release();
+    EXPECT_THROW(second->ReadStatus(), platform::PortError);
+    platform::ParallelPort* port = rig.ports.Claim(1);
+    ASSERT_TRUE(port);
+    port->WriteData(0x0C);
+    port->WriteControl(0x01);
+    EXPECT_EQ(port->ReadStatus(), 0x3F);
+    EXPECT_EQ(cable.writes,
+              (std::vector<std::pair<std::string, int>>{{"data", 0x0C}, {"control", 1}}));
+    EXPECT_EQ(cable.status_reads, 1);
+    EXPECT_THROW(second->WriteData(0x00), platform::PortError);
 
     try {
-        rig.ports.In(platform::lpt1_base + 1);
+        port->ReadStatus();
         ADD_FAILURE() << "a refused status read returned data";
     } catch (const platform::PortError& error) {
         EXPECT_EQ(std::string(error.what()), lpt1 + ": Input/output error");
     }
     rig.ports.Release();
-    EXPECT_THROW(rig.ports.Out(platform::lpt1_base, 0x00), platform::PortError);
+    EXPECT_THROW(port->WriteData(0x00), platform::PortError);
 }
 
 // The real kernel interface on nodes that are no parallel ports.
