@@ -90,7 +90,7 @@ ImageFileResult save_image_file(const std::string& path, const PagerImage& image
     std::error_code error;
     if (fs::is_directory(target, error))
         return ImageFileResult::OpenError;
-    std::string temporary = (target.parent_path() / ".z4_prog-XXXXXX").string();
+    std::string temporary = (target.parent_path() / ".pager-image-XXXXXX").string();
     FileDescriptor file(::mkstemp(temporary.data()));
     if (file.get() < 0)
         return ImageFileResult::OpenError;
