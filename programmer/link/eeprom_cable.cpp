@@ -1,5 +1,7 @@
 #include "eeprom_cable.h"
 
+#include <string>
+
 namespace pager_link {
 
 namespace {
@@ -44,7 +46,10 @@ bool EepromCable::write_eeprom(const PagerImage& image, const TransferStep& step
     return PortSafe(report_, [&] {
         if (link_.write_eeprom(image, step))
             return true;
-        report_("the EEPROM was still busy programming a word 25 ms after it began");
+        constexpr unsigned timeout_ms =
+            EepromLink::ready_timeout_steps * EepromLink::step_us / 1000;
+        report_("the EEPROM was still busy programming a word " + std::to_string(timeout_ms) +
+                " ms after it began");
         return false;
     });
 }
