@@ -15,7 +15,6 @@ namespace lectern::view {
 
 namespace {
 
-constexpr render::RenderSize first_extent{100, 100};
 constexpr render::RenderSize page_step{400, 100};
 constexpr render::RenderSize line_step{15, 5};
 // Measured in the first paint beyond what it shows: a read-me is measured whole at once.
@@ -54,10 +53,8 @@ void CLecternView::OnInitialUpdate() {
     viewport()->update();
     measureTimer_.stop();
     m_bExtentSet = false;
-    render::RenderSize size = m_renderer.Prepare(&document_.m_lines, options_.m_strFontName,
-                                                 options_.m_crText, options_.m_crBackground);
-    if (size.cx < 1 || size.cy < 1)
-        size = first_extent;
+    const render::RenderSize size = m_renderer.Prepare(&document_.m_lines, options_.m_strFontName,
+                                                       options_.m_crText, options_.m_crBackground);
     horizontal_.MoveTo(0);
     vertical_.MoveTo(0);
     SetScrollSizes(size, {}, {});

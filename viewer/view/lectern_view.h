@@ -26,8 +26,9 @@ class CPageScrollBar;
 // The first paint measures the lines the window shows, and a few hundred kilobytes more, so
 // that a read-me's extent is whole at once; the rest of a long document is measured while the
 // viewer is idle, and the extent grows with it until every line is measured. Meanwhile the top
-// line shown stays where it is, unless the page stands at its end: then it stays at the end, so
-// that a move to the end ends at the document's last line.
+// line shown stays where it is, unless the page was moved to its end: then it stays at the end,
+// also as the horizontal bar comes or goes or the window is resized, until it is moved
+// elsewhere, so that a move to the end ends at the document's last line, shown whole.
 class CLecternView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -76,7 +77,7 @@ private:
     CPageScrollBar* horizontalBar_;
     CPageScrollBar* verticalBar_;
     ScrollAxis horizontal_;
-    // A page at its end stays at its end as measuring makes it taller.
+    // A page moved to its end stays at its end as measuring makes it taller.
     ScrollAxis vertical_{true};
     // The page position the window's pixels show; it follows the axes' positions.
     render::PagePoint shown_;

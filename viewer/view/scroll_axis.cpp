@@ -13,15 +13,16 @@ int Units(std::int64_t pixels, std::int64_t unit) {
 } // namespace
 
 void ScrollAxis::Set(std::int64_t total, int client, int pageStep, int lineStep) {
-    const bool keepsEnd = followsEnd_ && total > total_ && range_ > 0 && position_ >= range_;
-    total_ = total;
     range_ = std::max<std::int64_t>(0, total - client);
     unit_ = std::max<std::int64_t>(1, (range_ + bar_limit - 1) / bar_limit);
     maximum_ = static_cast<int>((range_ + unit_ - 1) / unit_);
     pageStep_ = Units(pageStep, unit_);
     singleStep_ = Units(lineStep, unit_);
     visibleSpan_ = Units(client, unit_);
-    MoveTo(keepsEnd ? range_ : position_);
+    if (followsEnd_ && atEnd_)
+        position_ = range_;
+    else
+        MoveTo(position_);
 }
 
 std::int64_t ScrollAxis::PositionOf(int value) const {
@@ -37,6 +38,7 @@ int ScrollAxis::ValueOf(std::int64_t position) const {
 
 void ScrollAxis::MoveTo(std::int64_t position) {
     position_ = std::clamp<std::int64_t>(position, 0, range_);
+    atEnd_ = range_ > 0 && position_ == range_;
 }
 
 void ScrollAxis::MoveToValue(int value) {

@@ -9,8 +9,8 @@ namespace lectern::view {
 // for a whole number of pixels, enough to reach the end of the page, and the steps become units.
 //
 // The axis keeps the page position it shows, in pixels, so that the bar's units changing under
-// it move nothing. An axis that follows its end keeps a position at the end of the page at the
-// end as the page grows.
+// it move nothing. An axis that follows its end keeps a view moved to the end of the page at the
+// end, however the page or the visible part changes, until the view is moved elsewhere.
 class ScrollAxis {
 public:
     static constexpr std::int64_t bar_limit = std::int64_t{1} << 30;
@@ -18,7 +18,7 @@ public:
     explicit ScrollAxis(bool followsEnd = false) : followsEnd_(followsEnd) {}
 
     // total: the page's extent; client: the visible part; pageStep, lineStep: pixels. The
-    // position stays where it is, as far as the new extent reaches.
+    // position stays where it is, as far as the new extent reaches, or at the end it follows.
     void Set(std::int64_t total, int client, int pageStep, int lineStep);
 
     int Maximum() const { return maximum_; }
@@ -40,7 +40,9 @@ public:
 
 private:
     bool followsEnd_;
-    std::int64_t total_ = 0;
+    // The view stands at the end of a page taller than the visible part, or stood there before
+    // the page or the visible part last changed.
+    bool atEnd_ = false;
     std::int64_t range_ = 0;
     std::int64_t unit_ = 1;
     std::int64_t position_ = 0;

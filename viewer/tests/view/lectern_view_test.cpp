@@ -15,6 +15,7 @@
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <random>
 #include <string>
 #include <utility>
@@ -312,6 +313,75 @@ TEST_F(ViewTest, MoveToTheEndWhileMeasuringEndsAtTheLastLine) {
     EXPECT_EQ(pageDown, 100);
     EXPECT_EQ(bar->value(), 100);
 }
+
+// A move to the end while measuring, then a change that makes the page or the window taller or
+// shorter: a line wider than the window that brings the horizontal bar, or the window resized.
+struct EndCase {
+    const char* name;
+    int wideLine;
+    QSize resizeTo;
+    bool barAcross;
+};
+
+void PrintTo(const EndCase& endCase, std::ostream* out) {
+    *out << endCase.name;
+}
+
+class ViewAtItsEnd : public ViewTest, public testing::WithParamInterface<EndCase> {};
+
+TEST_P(ViewAtItsEnd, ShowsTheLastLineWholeOnceMeasured) {
+    const EndCase& c = GetParam();
+    constexpr int count = 200000;
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text +=
+            (i == c.wideLine ? QByteArray(80, 'W') : "line number " + QByteArray::number(i)) + "\n";
+    Open(text);
+    Paint();
+    ASSERT_TRUE(View().IsMeasuring());
+    QScrollBar* down = View().verticalScrollBar();
+    down->triggerAction(QAbstractSlider::SliderToMaximum);
+    if (c.resizeTo.isValid())
+        View().resize(c.resizeTo);
+    for (int round = 0; round < 1000 && View().IsMeasuring(); ++round)
+        QApplication::processEvents();
+    ASSERT_FALSE(View().IsMeasuring());
+    QApplication::processEvents();
+
+    QScrollBar* across = View().horizontalScrollBar();
+    ASSERT_EQ(across->isVisible(), c.barAcross);
+    EXPECT_EQ(View().viewport()->height(),
+              View().contentsRect().height() - (c.barAcross ? across->height() : 0));
+    EXPECT_EQ(down->maximum(), View().GetScrollSizes().total.cy - View().viewport()->height());
+    EXPECT_EQ(down->value(), down->maximum());
+    // Each thumb shows the visible part, also after the other bar came or went.
+    EXPECT_EQ(static_cast<CPageScrollBar*>(down)->VisibleSpan(), View().viewport()->height());
+    EXPECT_EQ(static_cast<CPageScrollBar*>(across)->VisibleSpan(), View().viewport()->width());
+    // The bottom margin below the last line is the page's background only.
+    const QImage shown = Paint();
+    const int lineHeight = PlainExtent({"x"}).cy - 10;
+    const QColor page = Colour(options.m_crBackground);
+    const auto inked = [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixelColor(x, y) != page)
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(inked(shown.height() - 10, shown.height()));
+    EXPECT_TRUE(inked(shown.height() - 10 - lineHeight, shown.height() - 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(WhileMeasuring, ViewAtItsEnd,
+                         testing::Values(EndCase{"WideLineInTheMiddle", 100000, {}, true},
+                                         EndCase{"WideLineJustBeforeTheEnd", 199996, {}, true},
+                                         EndCase{"WideLineAsTheLastLine", 199999, {}, true},
+                                         EndCase{"WindowGrows", -1, {500, 450}, false},
+                                         EndCase{"WindowShrinks", -1, {400, 200}, false},
+                                         // The horizontal bar goes, and the page gains its height.
+                                         EndCase{
+                                             "WindowWidensPastTheWideLine", 5, {700, 300}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 QString Shown(const std::string& bytes) {
     const std::u16string text = code_page::Decode(bytes);

@@ -84,8 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
         GrowthCase{"MiddleStays", true, 1000, 300, 350, 5000, 300, 350},
         // A page that fits the window stands at its top, not at its end.
         GrowthCase{"TopOfAPageThatFitsStays", true, 200, 300, 0, 5000, 300, 0},
-        // A smaller window is no taller page.
-        GrowthCase{"EndStaysWhenTheWindowShrinks", true, 1000, 300, 700, 1000, 200, 700},
+        // A horizontal bar that comes takes its height from the visible part.
+        GrowthCase{"EndIsFollowedAsTheVisiblePartShrinks", true, 1000, 300, 700, 1000, 285, 715},
+        GrowthCase{"EndIsFollowedAsTheVisiblePartGrows", true, 1000, 285, 715, 1000, 300, 700},
+        GrowthCase{"EndIsFollowedAsBothChange", true, 1000, 300, 700, 5000, 285, 4715},
+        GrowthCase{"MiddleStaysAsTheVisiblePartShrinks", true, 1000, 300, 350, 1000, 285, 350},
         GrowthCase{"PositionShrinksWithThePage", true, 5000, 300, 4000, 1000, 300, 700},
         // Past the limit the bar's unit grows with the page; the position does not move with it.
         GrowthCase{"PositionOffTheUnitsPastTheLimit", true, 5'000'000'000, 600, 1'234'567'891,
@@ -93,6 +96,20 @@ INSTANTIATE_TEST_SUITE_P(
         GrowthCase{"EndPastTheLimit", true, 5'000'000'000, 600, 4'999'999'400, 6'500'000'001, 600,
                    6'499'999'401}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScrollAxis, EndIsFollowedUntilTheViewMovesElsewhere) {
+    ScrollAxis axis(true);
+    axis.Set(1000, 300, 100, 5);
+    axis.MoveTo(700);
+    // A window that shows the whole page, then a taller page.
+    axis.Set(1000, 1200, 100, 5);
+    EXPECT_EQ(axis.Position(), 0);
+    axis.Set(5000, 1200, 100, 5);
+    EXPECT_EQ(axis.Position(), 3800);
+    axis.MoveToValue(axis.Value() - 1);
+    axis.Set(6000, 1185, 100, 5);
+    EXPECT_EQ(axis.Position(), 3799);
+}
 
 TEST(ScrollAxis, BarThatStillShowsThePositionLeavesIt) {
     ScrollAxis axis;
