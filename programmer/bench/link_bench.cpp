@@ -8,7 +8,7 @@
 #include "machine_stalls.h"
 #include "main_page.h"
 #include "nominal_time.h"
-#include "pager_image.h"
+#include "programmer_state.h"
 #include "silent_ui.h"
 #include "simulated_pager.h"
 #include "state_form.h"

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+using namespace image;
 using namespace model;
 
 namespace {

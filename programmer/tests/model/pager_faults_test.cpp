@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace image;
 using namespace model;
 
 namespace {

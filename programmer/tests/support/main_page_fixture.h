@@ -4,7 +4,6 @@
 #include "fresh_program_state.h"
 #include "link_rig.h"
 #include "main_page.h"
-#include "pager_image.h"
 #include "programmer_state.h"
 #include "recording_ui.h"
 #include "state_form.h"

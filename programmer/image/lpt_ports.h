@@ -1,6 +1,6 @@
 #pragma once
 
-namespace model {
+namespace image {
 
 // The LPT menu's ports by the I/O addresses of their data registers, as the program knows them:
 // the status register is base + 1, the control register base + 2.
@@ -12,4 +12,4 @@ constexpr int lpt_number(int base) {
     return base == lpt1_base ? 1 : base == lpt2_base ? 2 : 0;
 }
 
-} // namespace model
+} // namespace image
