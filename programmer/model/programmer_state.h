@@ -53,7 +53,7 @@ struct ProgrammerState {
 
 inline ProgrammerState programmer_state;
 
-// Each piece under the name the code knows it by.
+// Each member under the name the code knows it by.
 inline image::PagerImage& pager_image = programmer_state.pager_image;
 inline std::array<std::uint8_t, 6>& baud_params = programmer_state.baud_params;
 inline std::uint8_t& model_variant = programmer_state.model_variant;
