@@ -2,8 +2,7 @@
 
 namespace image {
 
-// The LPT menu's ports by the I/O addresses of their data registers, as the program knows them:
-// the status register is base + 1, the control register base + 2.
+// The LPT menu's ports by the I/O addresses of their data registers, as the program knows them.
 constexpr int lpt1_base = 0x378;
 constexpr int lpt2_base = 0x278;
 
