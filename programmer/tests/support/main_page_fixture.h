@@ -34,7 +34,7 @@ protected:
 
     RecordingUi ui;
     // The pager on the cable: a simulated EEPROM on virtual time.
-    link_sim::LinkRig rig;
+    LinkRig rig;
     // The cable the window's commands drive: the rig's, unless a test sets another before
     // starting.
     pager_link::PagerCable* cable = &rig.pager_cable;

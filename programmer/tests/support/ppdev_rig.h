@@ -5,13 +5,12 @@
 #include "link_rig.h"
 #include "ppdev_ports.h"
 
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace link_sim {
 
 inline const std::string ppdev_lpt1 = "/dev/parport0";
 inline const std::string ppdev_lpt2 = "/dev/parport1";
@@ -19,8 +18,8 @@ inline const std::string ppdev_lpt2 = "/dev/parport1";
 // The link over the ppdev ports of a simulated kernel, with the pager on the simulated cable
 // behind LPT 1, all on virtual time.
 struct PpdevRig {
-    explicit PpdevRig(const std::function<void(FakePpdev::Node&)>& lpt1_setup = {}) {
-        FakePpdev::Node node{.cable = &cable};
+    explicit PpdevRig(const std::function<void(link_sim::FakePpdev::Node&)>& lpt1_setup = {}) {
+        link_sim::FakePpdev::Node node{.cable = &cable};
         if (lpt1_setup)
             lpt1_setup(node);
         kernel->AddNode(ppdev_lpt1, node);
@@ -32,13 +31,17 @@ struct PpdevRig {
         EXPECT_TRUE(kernel->WaitUntilAllClosed());
     }
 
-    VirtualClock clock{250ns};
-    VirtualSleeper sleeper{clock};
+    link_sim::VirtualClock clock{std::chrono::nanoseconds(250)};
+    link_sim::VirtualSleeper sleeper{clock};
     platform::EmulatedIntervalTimer timer{clock};
-    MicrowireEeprom chip;
-    SimulatedCable cable{clock, &chip};
-    std::shared_ptr<FakePpdev> kernel = std::make_shared<FakePpdev>();
-    platform::PpdevPorts ports{kernel, ppdev_lpt1, ppdev_lpt2, {.wait = 50ms, .break_off = 50ms}};
+    link_sim::MicrowireEeprom chip;
+    link_sim::SimulatedCable cable{clock, &chip};
+    std::shared_ptr<link_sim::FakePpdev> kernel = std::make_shared<link_sim::FakePpdev>();
+    platform::PpdevPorts ports{
+        kernel,
+        ppdev_lpt1,
+        ppdev_lpt2,
+        {.wait = std::chrono::milliseconds(50), .break_off = std::chrono::milliseconds(50)}};
     RecordingProgramEnd program_end;
     pager_link::ParallelPortPins pins;
     pager_link::EepromLink link{pins, timer, sleeper, program_end};
@@ -50,5 +53,3 @@ struct PpdevRig {
     pager_link::TransferStep step = [] {
     };
 };
-
-} // namespace link_sim
