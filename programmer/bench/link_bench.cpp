@@ -126,7 +126,7 @@ int main() {
     TState_Form state_form;
     State_Form = &state_form;
     TMain_Page page(
-        pager.ports, [&pager] { pager.link.timer_init(); }, pager.pager_cable,
+        pager.wiring.port_access(), [&pager] { pager.link.timer_init(); }, pager.pager_cable,
         SimulatedPager::Report);
     Main_Page = &page;
     if (!page.WritetoPager1.Enabled())
