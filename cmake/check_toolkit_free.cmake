@@ -3,6 +3,7 @@
 # <QWidget>, "QString", <QtCore/QObject>, <QtCore> or the lower-case <qstring.h> form.
 set(toolkit_free_folders
     programmer/form
+    programmer/image
     programmer/model
     programmer/link
     programmer/platform

@@ -1,9 +1,10 @@
 # suite_test(<name> SOURCES <files...> LIBS <libraries...> [GUI] [TIMEOUT <seconds>])
 # Every test program of the suite is registered here: a GoogleTest program whose cases each
 # become a test of their own. A GUI test shows real windows, on Qt's offscreen platform, and
-# takes the shared main that starts Qt first; the others see no display setting at all. Cases are listed when the tests run, not while building,
-# so a build under the sanitizers does not run every test program once more. TIMEOUT fails a
-# case that runs longer, for cases that would otherwise wait for ever when they fail.
+# takes the shared main that starts Qt first; the others see no display setting at all. Cases
+# are listed when the tests run, not while building, so a build under the sanitizers does not
+# run every test program once more. TIMEOUT fails a case that runs longer, for cases that would
+# otherwise wait for ever when they fail.
 function(suite_test name)
     cmake_parse_arguments(PARSE_ARGV 1 test "GUI" "TIMEOUT" "SOURCES;LIBS")
     add_executable(${name} ${test_SOURCES})

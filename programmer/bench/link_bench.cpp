@@ -8,7 +8,7 @@
 #include "machine_stalls.h"
 #include "main_page.h"
 #include "nominal_time.h"
-#include "pager_image.h"
+#include "programmer_state.h"
 #include "silent_ui.h"
 #include "simulated_pager.h"
 #include "state_form.h"
@@ -126,7 +126,7 @@ int main() {
     TState_Form state_form;
     State_Form = &state_form;
     TMain_Page page(
-        pager.ports, [&pager] { pager.link.timer_init(); }, pager.pager_cable,
+        pager.wiring.port_access(), [&pager] { pager.link.timer_init(); }, pager.pager_cable,
         SimulatedPager::Report);
     Main_Page = &page;
     if (!page.WritetoPager1.Enabled())

@@ -28,6 +28,6 @@ public:
 
     RecordingUi ui;
     FakePortAccess ports;
-    link_sim::LinkRig rig;
+    LinkRig rig;
     model::TMain_Page page{ports, NoTimer, rig.pager_cable, NoReport};
 };

@@ -9,9 +9,8 @@
 #include <cstdint>
 #include <functional>
 
-namespace link_sim {
-struct LinkSteps;
-} // namespace link_sim
+// The tests' peer of the link, which reaches its bit steps.
+struct EepromLinkTestPeer;
 
 namespace pager_link {
 
@@ -72,9 +71,9 @@ public:
     bool check_link();
 
 private:
-    // The tests' rig reaches the bit steps below to put them on exact timer readings and to
+    // The tests' peer reaches the bit steps below to put them on exact timer readings and to
     // send a command of its own.
-    friend struct link_sim::LinkSteps;
+    friend struct ::EepromLinkTestPeer;
 
     std::uint16_t timer_read();
     // Busy-waits n microseconds; ends the program when the timer does not run.

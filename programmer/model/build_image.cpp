@@ -9,6 +9,7 @@
 #include "pager_characters.h"
 #include "pager_image.h"
 #include "pll_chip.h"
+#include "programmer_state.h"
 
 #include <algorithm>
 

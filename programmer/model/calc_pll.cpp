@@ -4,9 +4,11 @@
 #include "frequency_steps.h"
 #include "image_layout.h"
 #include "main_page.h"
-#include "pager_image.h"
+#include "programmer_state.h"
 
 namespace model {
+
+using namespace image;
 
 namespace {
 

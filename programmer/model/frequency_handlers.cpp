@@ -8,6 +8,8 @@
 
 namespace model {
 
+using namespace image;
+
 namespace {
 
 // The divider counts that the PLL chips take.

@@ -5,11 +5,12 @@
 #include "image_file.h"
 #include "main_page.h"
 #include "model_check.h"
-#include "pager_image.h"
 #include "parse_image.h"
 #include "programmer_state.h"
 
 namespace model {
+
+using namespace image;
 
 void TMain_Page::Save1Click() {
     if (!SaveDialog1.Execute())

@@ -3,9 +3,11 @@
 #include "application.h"
 #include "image_digits.h"
 #include "main_page.h"
-#include "pager_image.h"
+#include "programmer_state.h"
 
 namespace model {
+
+using namespace image;
 
 bool TMain_Page::ImageDigitsAccepted() {
     const std::string error = image_digits_error(pager_image);

@@ -2,11 +2,12 @@
 
 #include "application.h"
 #include "lpt_ports.h"
-#include "pager_image.h"
 #include "port_access.h"
 #include "programmer_state.h"
 
 namespace model {
+
+using namespace image;
 
 using form::Beep;
 

@@ -19,6 +19,8 @@
 
 namespace model {
 
+using namespace image;
+
 using form::Beep;
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pager_image.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,9 +11,6 @@ namespace model {
 class TMain_Page;
 class TState_Form;
 
-// The pager's 256-byte configuration EEPROM: 128 words, byte 2w the high byte of word w.
-using PagerImage = std::array<std::uint8_t, 256>;
-
 // Edition of this build: 0 is the customer edition, which locks the PLL chip choice.
 constexpr std::uint8_t customer_build = 0;
 
@@ -19,7 +18,7 @@ constexpr std::uint8_t customer_build = 0;
 // object, so that the state of a newly started program is one assignment away.
 struct ProgrammerState {
     // The image last built from the window, read from a pager or loaded from a file.
-    PagerImage pager_image{};
+    image::PagerImage pager_image{};
     // The receiver's RE1 and RE3 values per baud rate: 512 bit/s RE1, RE3, 1200 bit/s RE1,
     // RE3, 2400 bit/s RE1, RE3.
     std::array<std::uint8_t, 6> baud_params{3, 9, 31, 31, 31, 31};
@@ -54,8 +53,8 @@ struct ProgrammerState {
 
 inline ProgrammerState programmer_state;
 
-// Each piece under the name the code knows it by.
-inline PagerImage& pager_image = programmer_state.pager_image;
+// Each member under the name the code knows it by.
+inline image::PagerImage& pager_image = programmer_state.pager_image;
 inline std::array<std::uint8_t, 6>& baud_params = programmer_state.baud_params;
 inline std::uint8_t& model_variant = programmer_state.model_variant;
 inline std::string& current_file_path = programmer_state.current_file_path;
@@ -67,5 +66,9 @@ inline bool& pll_chip_unlisted = programmer_state.pll_chip_unlisted;
 inline int& port_base = programmer_state.port_base;
 inline TMain_Page*& Main_Page = programmer_state.Main_Page;
 inline TState_Form*& State_Form = programmer_state.State_Form;
+
+// Zeroes bytes 0x00 to 0xFE of pager_image; the last checksum byte is left, every build
+// rewrites it.
+void clear_image();
 
 } // namespace model

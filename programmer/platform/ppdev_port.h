@@ -16,15 +16,19 @@ public:
         : system_(std::move(system)), path_(std::move(path)) {}
 
     const std::string& Path() const { return path_; }
-    // The descriptor that holds the port, or -1.
-    int Descriptor() const { return descriptor_; }
-    void Hold(int descriptor) { descriptor_ = descriptor; }
 
     void WriteData(std::uint8_t value) override;
     void WriteControl(std::uint8_t value) override;
     std::uint8_t ReadStatus() override;
 
 private:
+    // Only the port set claims and lets go of its ports.
+    friend class PpdevPorts;
+
+    // The descriptor that holds the port, or -1.
+    int Descriptor() const { return descriptor_; }
+    void Hold(int descriptor) { descriptor_ = descriptor; }
+
     void Access(unsigned long request, std::uint8_t& value);
 
     std::shared_ptr<PpdevSystem> system_;

@@ -7,9 +7,6 @@
 
 namespace platform {
 
-PpdevPorts::PpdevPorts()
-    : PpdevPorts(std::make_shared<LinuxPpdev>(), "/dev/parport0", "/dev/parport1") {}
-
 PpdevPorts::PpdevPorts(std::shared_ptr<PpdevSystem> system, std::string lpt1_device,
                        std::string lpt2_device, ClaimPatience patience)
     : system_(system), ports_{PpdevPort(system, std::move(lpt1_device)),

@@ -19,7 +19,10 @@ namespace platform {
 // the ports; an access the kernel refuses, or one to a port not claimed, throws PortError.
 class PpdevPorts : public PortAccess, public PortClaim {
 public:
-    PpdevPorts();
+    // The device nodes of LPT 1 and LPT 2.
+    static constexpr const char* lpt1_device = "/dev/parport0";
+    static constexpr const char* lpt2_device = "/dev/parport1";
+
     PpdevPorts(std::shared_ptr<PpdevSystem> system, std::string lpt1_device,
                std::string lpt2_device, ClaimPatience patience = {});
     ~PpdevPorts() override;

@@ -1,6 +1,6 @@
 #include "lectern_doc.h"
 
-#include "file_bytes.h"
+#include "input_file.h"
 #include "open_error.h"
 
 #include <filesystem>

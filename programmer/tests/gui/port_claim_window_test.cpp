@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+using namespace image;
 using namespace model;
 
 namespace {
@@ -23,13 +24,13 @@ protected:
         ppdev.chip.LoadImage(pager_image);
     }
 
-    link_sim::PpdevRig ppdev;
+    PpdevRig ppdev;
 };
 
 struct BoxCase {
     const char* what;
     form::TMenuItem TMain_Page::*command;
-    std::function<void(link_sim::PpdevRig&)> fault;
+    std::function<void(PpdevRig&)> fault;
     std::string box; // the start of the box's text
 };
 
@@ -41,7 +42,7 @@ TEST_P(EachBox, ShowsWithThePortLetGo) {
         c.fault(ppdev);
     std::vector<bool> claimed_at_box;
     ui.while_message_shown = [&] {
-        claimed_at_box.push_back(ppdev.kernel->Claimed(link_sim::ppdev_lpt1));
+        claimed_at_box.push_back(ppdev.kernel->Claimed(ppdev_lpt1));
         EXPECT_FALSE(ui.transfer_under_way);
     };
     window->ActionFor((*page).*c.command)->trigger();
@@ -50,21 +51,21 @@ TEST_P(EachBox, ShowsWithThePortLetGo) {
     EXPECT_EQ(ui.messages.front().rfind(c.box, 0), 0u) << ui.messages.front();
     EXPECT_EQ(claimed_at_box, std::vector<bool>{false});
     EXPECT_GT(ui.transfers, 0);
-    EXPECT_FALSE(ppdev.kernel->Claimed(link_sim::ppdev_lpt1));
+    EXPECT_FALSE(ppdev.kernel->Claimed(ppdev_lpt1));
 }
 
-void NoAnswer(link_sim::PpdevRig& rig) {
+void NoAnswer(PpdevRig& rig) {
     rig.cable.HoldStatus(0xFF);
 }
 
-void OtherModel(link_sim::PpdevRig& rig) {
+void OtherModel(PpdevRig& rig) {
     PagerImage image = rig.chip.ReadImage();
     image[0x50] |= 0x20;
     store_image_checksum(image);
     rig.chip.LoadImage(image);
 }
 
-void PulledHalfway(link_sim::PpdevRig& rig) {
+void PulledHalfway(PpdevRig& rig) {
     rig.cable.PullPagerAfterWord(40);
 }
 

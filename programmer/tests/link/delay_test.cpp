@@ -63,7 +63,7 @@ class BusyWait : public testing::TestWithParam<DelayCase> {};
 // The wait ends at the first reading whose distance from the first one reaches n x 1.1932 ticks.
 TEST_P(BusyWait, EndsAtTheFirstReadingPastTheTarget) {
     ScriptedRig rig(GetParam().readings);
-    LinkSteps::delay_us(rig.link, GetParam().microseconds);
+    EepromLinkTestPeer::delay_us(rig.link, GetParam().microseconds);
     EXPECT_EQ(rig.timer.Used(), GetParam().readings_taken);
     EXPECT_EQ(rig.program_end.calls, 0);
 }
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BusyWait, HundredMicrosecondStepsScaleTheWait) {
     // 5 ms is 5966 ticks.
     ScriptedRig rig({10000, 9999, 4035, 4034});
-    LinkSteps::delay_100us(rig.link, 50);
+    EepromLinkTestPeer::delay_100us(rig.link, 50);
     EXPECT_EQ(rig.timer.Used(), 4u);
 }
 

@@ -123,7 +123,7 @@ TEST(Transfer, WriteLeavesTheEepromWriteProtected) {
     EXPECT_EQ(rig.chip->Word(127), (written[254] << 8) | written[255]);
 
     // The same stray WRITE after a write-enable does reach the chip.
-    LinkSteps::send_command(rig.link, 0x0C0);
+    EepromLinkTestPeer::send_command(rig.link, 0x0C0);
     rig.pins.deselect();
     rig.TryWriteWord(5, static_cast<std::uint16_t>(~word_5));
     EXPECT_EQ(rig.chip->Word(5), static_cast<std::uint16_t>(~word_5));

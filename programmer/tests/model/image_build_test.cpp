@@ -1,8 +1,6 @@
 #include "build_image.h"
 #include "exception.h"
 #include "image_checksum.h"
-#include "model_check.h"
-#include "pager_characters.h"
 #include "pll_chip.h"
 #include "setting_controls.h"
 #include "settings_window_fixture.h"
@@ -11,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <numeric>
 
+using namespace image;
 using namespace model;
 
 namespace {
@@ -251,75 +250,6 @@ TEST_F(ImageBuild, ANumberFieldWithoutANumberStopsTheBuildAtItsStep) {
     EXPECT_EQ(pager_image[0x50], 0x00);
     EXPECT_EQ(pager_image[0xEE], 0x00);
     EXPECT_EQ(pager_image[0xFE], 0x00);
-}
-
-TEST(ImageChecksum, SumsBytesUpTo0xFDHighByteFirst) {
-    struct Row {
-        const char* what;
-        std::function<void(PagerImage&)> fill;
-        Bytes stored;
-    };
-    const Row rows[] = {{"all zero", [](PagerImage& i) { i.fill(0); }, {0x00, 0x00}},
-                        {"all 0xFF", [](PagerImage& i) { i.fill(0xFF); }, {0xFD, 0x02}},
-                        {"sum 300",
-                         [](PagerImage& i) {
-                             i.fill(0);
-                             i[0x00] = 0xFF;
-                             i[0xFD] = 45;
-                         },
-                         {0x01, 0x2C}}};
-    for (const Row& row : rows) {
-        PagerImage image;
-        row.fill(image);
-        image[0xFE] = 0x5A; // the checksum bytes are not summed
-        image[0xFF] = 0xA5;
-        EXPECT_FALSE(image_checksum_matches(image)) << row.what;
-        store_image_checksum(image);
-        EXPECT_EQ((Bytes{image[0xFE], image[0xFF]}), row.stored) << row.what;
-        EXPECT_TRUE(image_checksum_matches(image)) << row.what;
-    }
-}
-
-using ModelCheck = SettingsWindow;
-
-TEST_F(ModelCheck, RefusesAnImageOfTheOtherModelWithAMessageBox) {
-    PagerImage image{};
-    image[0x50] = 0xDF;
-    EXPECT_TRUE(model_check(image));
-    EXPECT_TRUE(ui.messages.empty());
-    image[0x50] = 0x20;
-    EXPECT_FALSE(model_check(image));
-    EXPECT_EQ(ui.messages, (Lines{"Model Error, please check..."}));
-    EXPECT_TRUE(log().size() == 2 && ui.beeps == 0);
-}
-
-using PagerCharacters = SettingsWindow;
-
-TEST_F(PagerCharacters, CodesReadBackAsTheCharactersTheyStandFor) {
-    const std::pair<Bytes, const char*> cases[] = {
-        {{0x1C, 0x14, 0x30, 0x30, 0x30, 0x30}, "ME    "},
-        {{0x10, 0x00, 0x11, 0x30, 0x30, 0x30}, "A0B   "},
-        {{0x0A, 0x0F, 0x2A, 0x2F, 0x09, 0x29}, ";@[`9Z"},
-        {{0x10, 0xCF, 0x11, 0x30, 0x30, 0x30}, "A"}}; // a code that gives character 0 ends it
-    for (const auto& [codes, text] : cases) {
-        codes_to_text(codes.data(), 6, page->N_canned_msg1);
-        EXPECT_EQ(page->N_canned_msg1.Text(), text);
-    }
-}
-
-TEST_F(PagerCharacters, TextBecomesExactlyNCodes) {
-    const std::pair<const char*, Bytes> cases[] = {
-        {"", {0x30, 0x30, 0x30, 0x30, 0x30, 0x30}},
-        {"a-Z", {0x00, 0x00, 0x29, 0x30, 0x30, 0x30}},
-        {"ABCDEFGH", {0x10, 0x11, 0x12, 0x13, 0x14, 0x15}}};
-    for (const auto& [text, codes] : cases) {
-        page->N_canned_msg1.SetText(text);
-        Bytes field(8, 0xEE);
-        text_to_codes(field.data() + 1, 6, page->N_canned_msg1);
-        EXPECT_EQ(Bytes(field.begin() + 1, field.end() - 1), codes) << text;
-        EXPECT_EQ(field.front(), 0xEE);
-        EXPECT_EQ(field.back(), 0xEE);
-    }
 }
 
 } // namespace

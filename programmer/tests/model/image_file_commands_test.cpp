@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+using namespace image;
 using namespace model;
 
 namespace {

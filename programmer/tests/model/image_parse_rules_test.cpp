@@ -6,6 +6,7 @@
 
 #include <functional>
 
+using namespace image;
 using namespace model;
 
 namespace {

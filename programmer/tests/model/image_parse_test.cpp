@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace image;
 using namespace model;
 
 namespace {

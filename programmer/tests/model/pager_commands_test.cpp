@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace image;
 using namespace model;
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace image;
 using namespace model;
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(PagerFaults, AClipThatLosesContactIsReportedFromTheFirstWordLost) {
 }
 
 // The pager's chip takes the given time to program each word, and holds the same image.
-void ChipTakes(link_sim::LinkRig& rig, std::chrono::milliseconds write_cycle) {
+void ChipTakes(LinkRig& rig, std::chrono::milliseconds write_cycle) {
     const PagerImage start = rig.chip->ReadImage();
     *rig.chip = MicrowireEeprom(MicrowireEeprom::Organisation{.write_cycle = write_cycle});
     rig.chip->LoadImage(start);

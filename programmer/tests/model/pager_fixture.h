@@ -12,19 +12,19 @@ protected:
         PagerHolds(WindowImage());
     }
 
-    model::PagerImage WindowImage() {
+    image::PagerImage WindowImage() {
         model::build_image(*page);
         return model::pager_image;
     }
 
-    void PagerHolds(const model::PagerImage& image) { rig.chip->LoadImage(image); }
-    model::PagerImage PagerContents() const { return rig.chip->ReadImage(); }
+    void PagerHolds(const image::PagerImage& image) { rig.chip->LoadImage(image); }
+    image::PagerImage PagerContents() const { return rig.chip->ReadImage(); }
 
     // The pager's image changed as the test says, with its checksum made right again.
-    void PagerHoldsChanged(const std::function<void(model::PagerImage&)>& change) {
-        model::PagerImage image = PagerContents();
+    void PagerHoldsChanged(const std::function<void(image::PagerImage&)>& change) {
+        image::PagerImage image = PagerContents();
         change(image);
-        model::store_image_checksum(image);
+        image::store_image_checksum(image);
         PagerHolds(image);
     }
 

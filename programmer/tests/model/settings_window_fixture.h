@@ -1,7 +1,7 @@
 #pragma once
 
 #include "main_page_fixture.h"
-#include "pager_image.h"
+#include "programmer_state.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,6 @@
 #include "fresh_program_state.h"
 #include "link_rig.h"
 #include "main_page.h"
-#include "pager_image.h"
 #include "programmer_state.h"
 #include "recording_ui.h"
 #include "state_form.h"
@@ -35,7 +34,7 @@ protected:
 
     RecordingUi ui;
     // The pager on the cable: a simulated EEPROM on virtual time.
-    link_sim::LinkRig rig;
+    LinkRig rig;
     // The cable the window's commands drive: the rig's, unless a test sets another before
     // starting.
     pager_link::PagerCable* cable = &rig.pager_cable;

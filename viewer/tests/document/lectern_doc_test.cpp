@@ -1,5 +1,5 @@
-#include "file_bytes.h"
 #include "folder_and_arguments.h"
+#include "input_file.h"
 #include "lectern_doc.h"
 #include "line_store_helpers.h"
 #include "non_file.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace model {
+namespace image {
 
 namespace {
 
@@ -24,4 +24,4 @@ std::string verify_error(const PagerImage& written, const PagerImage& read_back)
     return {};
 }
 
-} // namespace model
+} // namespace image

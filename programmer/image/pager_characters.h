@@ -6,7 +6,7 @@ namespace form {
 class TEdit;
 }
 
-namespace model {
+namespace image {
 
 // The pager's display characters: blank 0x30, digits 0x00 to 0x09, capitals A to Z 0x10 to
 // 0x29. A message field of n codes holds its text from the front, filled with blanks.
@@ -20,4 +20,4 @@ void text_to_codes(std::uint8_t* destination, int n, const form::TEdit& edit);
 // is the character 0.
 void codes_to_text(const std::uint8_t* source, int n, form::TEdit& edit);
 
-} // namespace model
+} // namespace image

@@ -3,7 +3,7 @@
 #include "application.h"
 #include "image_layout.h"
 
-namespace model {
+namespace image {
 
 bool model_check(const PagerImage& image) {
     if (!image::bit(image[image::display_options], image::model_bit))
@@ -12,4 +12,4 @@ bool model_check(const PagerImage& image) {
     return false;
 }
 
-} // namespace model
+} // namespace image

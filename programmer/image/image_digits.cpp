@@ -2,9 +2,7 @@
 
 #include "image_layout.h"
 
-namespace model {
-
-using namespace image;
+namespace image {
 
 namespace {
 
@@ -33,4 +31,4 @@ std::string image_digits_error(const PagerImage& image) {
     return {};
 }
 
-} // namespace model
+} // namespace image

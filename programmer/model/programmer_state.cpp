@@ -1,4 +1,4 @@
-#include "pager_image.h"
+#include "programmer_state.h"
 
 #include <algorithm>
 

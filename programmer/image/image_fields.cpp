@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace model {
+namespace image {
 
 std::string take_field(const std::string& text, int n) {
     const auto length = std::min(static_cast<std::size_t>(n), text.size());
@@ -35,4 +35,4 @@ void load_field_text(form::TEdit& edit, const std::string& characters) {
     edit.SetSelText(text);
 }
 
-} // namespace model
+} // namespace image

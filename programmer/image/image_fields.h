@@ -7,7 +7,7 @@ namespace form {
 class TEdit;
 }
 
-namespace model {
+namespace image {
 
 // Moving the digit fields (serial number, addresses, frequency, password) between the window
 // and the image, one field at a time.
@@ -28,4 +28,4 @@ void store_bcd_digits(std::uint8_t* destination, const std::string& digits);
 // a character 0.
 void load_field_text(form::TEdit& edit, const std::string& characters);
 
-} // namespace model
+} // namespace image

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace model {
+namespace image {
 
 namespace fs = std::filesystem;
 
@@ -115,4 +115,4 @@ ImageFileResult load_image_file(const std::string& path, PagerImage& image) {
     return ImageFileResult::Done;
 }
 
-} // namespace model
+} // namespace image

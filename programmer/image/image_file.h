@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace model {
+namespace image {
 
 // An image file is exactly the 256 bytes of the pager image, whatever its name.
 
@@ -21,4 +21,4 @@ ImageFileResult save_image_file(const std::string& path, const PagerImage& image
 // and `image` is then unchanged.
 ImageFileResult load_image_file(const std::string& path, PagerImage& image);
 
-} // namespace model
+} // namespace image

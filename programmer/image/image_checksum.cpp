@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-namespace model {
+namespace image {
 
 std::uint16_t image_checksum(const PagerImage& image) {
     // At most 254 x 255, so the sum always fits.
@@ -23,4 +23,4 @@ bool image_checksum_matches(const PagerImage& image) {
     return image[image::checksum] == (sum >> 8) && image[image::checksum + 1] == (sum & 0xFF);
 }
 
-} // namespace model
+} // namespace image

@@ -1,9 +1,8 @@
 #pragma once
 
-namespace model {
+namespace image {
 
-// The LPT menu's ports by the I/O addresses of their data registers, as the program knows them:
-// the status register is base + 1, the control register base + 2.
+// The LPT menu's ports by the I/O addresses of their data registers, as the program knows them.
 constexpr int lpt1_base = 0x378;
 constexpr int lpt2_base = 0x278;
 
@@ -12,4 +11,4 @@ constexpr int lpt_number(int base) {
     return base == lpt1_base ? 1 : base == lpt2_base ? 2 : 0;
 }
 
-} // namespace model
+} // namespace image

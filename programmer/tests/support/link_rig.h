@@ -10,12 +10,11 @@
 #include "simulated_cable.h"
 #include "virtual_time.h"
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-namespace link_sim {
 
 // Stands in for ending the program: remembers why and unwinds the test instead.
 class RecordingProgramEnd : public platform::ProgramEnd {
@@ -38,7 +37,8 @@ public:
 // Remembers which one is held.
 class RecordingPortClaim : public platform::PortClaim {
 public:
-    RecordingPortClaim(SimulatedCable& cable, int cable_lpt, SimulatedCable& other_port)
+    RecordingPortClaim(link_sim::SimulatedCable& cable, int cable_lpt,
+                       link_sim::SimulatedCable& other_port)
         : cable_(cable), cable_lpt_(cable_lpt), other_port_(other_port) {}
 
     platform::ParallelPort* Claim(int lpt) override {
@@ -53,14 +53,14 @@ public:
     int held = 0;
 
 private:
-    SimulatedCable& cable_;
+    link_sim::SimulatedCable& cable_;
     int cable_lpt_;
-    SimulatedCable& other_port_;
+    link_sim::SimulatedCable& other_port_;
 };
 
-// The link's bit steps, which its transfers keep to themselves: for the tests that time a
-// busy-wait on exact timer readings or send the EEPROM a command of their own.
-struct LinkSteps {
+// The link's test peer: its bit steps, which its transfers keep to themselves, for the tests
+// that time a busy-wait on exact timer readings or send the EEPROM a command of their own.
+struct EepromLinkTestPeer {
     static void delay_us(pager_link::EepromLink& link, unsigned n) { link.delay_us(n); }
     static void delay_100us(pager_link::EepromLink& link, unsigned n) { link.delay_100us(n); }
     static void clock_pulse(pager_link::EepromLink& link) { link.clock_pulse(); }
@@ -72,20 +72,21 @@ struct LinkSteps {
 // The link with the simulated cable on LPT 1, or on `cable_lpt`, all on virtual time; the
 // link's lines start on the cable. Without a chip the cable has nothing attached.
 struct LinkRig {
-    explicit LinkRig(std::unique_ptr<MicrowireEeprom> eeprom = std::make_unique<MicrowireEeprom>(),
+    explicit LinkRig(std::unique_ptr<link_sim::MicrowireEeprom> eeprom =
+                         std::make_unique<link_sim::MicrowireEeprom>(),
                      int cable_lpt = 1)
         : chip(std::move(eeprom)), cable(clock, chip.get()), claim(cable, cable_lpt, other_port) {
         link.timer_init();
         progress.SetMax(1000);
     }
 
-    VirtualClock clock{250ns};
-    VirtualSleeper sleeper{clock};
+    link_sim::VirtualClock clock{std::chrono::nanoseconds(250)};
+    link_sim::VirtualSleeper sleeper{clock};
     platform::EmulatedIntervalTimer timer{clock};
-    std::unique_ptr<MicrowireEeprom> chip;
-    SimulatedCable cable;
+    std::unique_ptr<link_sim::MicrowireEeprom> chip;
+    link_sim::SimulatedCable cable;
     // The LPT the cable is not on.
-    SimulatedCable other_port{clock, nullptr};
+    link_sim::SimulatedCable other_port{clock, nullptr};
     RecordingProgramEnd program_end;
     pager_link::ParallelPortPins pins{cable};
     pager_link::EepromLink link{pins, timer, sleeper, program_end};
@@ -103,19 +104,17 @@ struct LinkRig {
     // Sends a WRITE of one word, without a write-enable before it, and gives it 10 ms to
     // program: an EEPROM that is write-protected ignores it.
     void TryWriteWord(int word, std::uint16_t value) {
-        LinkSteps::send_command(link, static_cast<std::uint16_t>(0x100 + word));
+        EepromLinkTestPeer::send_command(link, static_cast<std::uint16_t>(0x100 + word));
         for (int bit = 15; bit >= 0; --bit) {
             pins.set_data_in(((value >> bit) & 1) != 0);
-            LinkSteps::delay_100us(link, 1);
-            LinkSteps::clock_pulse(link);
+            EepromLinkTestPeer::delay_100us(link, 1);
+            EepromLinkTestPeer::clock_pulse(link);
         }
         pins.deselect();
-        LinkSteps::delay_100us(link, 100);
+        EepromLinkTestPeer::delay_100us(link, 100);
     }
 };
 
-inline std::unique_ptr<MicrowireEeprom> no_chip() {
+inline std::unique_ptr<link_sim::MicrowireEeprom> no_chip() {
     return nullptr;
 }
-
-} // namespace link_sim

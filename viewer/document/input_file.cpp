@@ -1,4 +1,4 @@
-#include "file_bytes.h"
+#include "input_file.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-namespace model {
+namespace image {
 
 namespace {
 
@@ -48,4 +48,4 @@ void codes_to_text(const std::uint8_t* source, int n, form::TEdit& edit) {
     load_field_text(edit, characters);
 }
 
-} // namespace model
+} // namespace image

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-namespace model {
-
 // Where the settings lie in the pager's 256-byte image, and the bit operations on its bytes.
 namespace image {
 
@@ -76,5 +74,3 @@ inline void set_high_nibble(std::uint8_t& byte, int value) {
 }
 
 } // namespace image
-
-} // namespace model

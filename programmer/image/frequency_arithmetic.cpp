@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace model {
+namespace image {
 
 namespace {
 
@@ -59,4 +59,4 @@ std::string frequency_text(long double mhz) {
     return text;
 }
 
-} // namespace model
+} // namespace image

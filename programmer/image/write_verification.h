@@ -4,10 +4,10 @@
 
 #include <string>
 
-namespace model {
+namespace image {
 
 // What the pager holds after a write, read back and set against what was written: nothing
 // when they agree, else the first word that differs with both values.
 std::string verify_error(const PagerImage& written, const PagerImage& read_back);
 
-} // namespace model
+} // namespace image

@@ -38,7 +38,7 @@ TEST_P(PortStartUp, DecidesPortAccessAndReportsWhyItFailed) {
     auto kernel = std::make_shared<FakePpdev>();
     GetParam().nodes(*kernel);
     platform::PpdevPorts ports(kernel, lpt1, lpt2, {.wait = 50ms, .break_off = 50ms});
-    link_sim::LinkRig rig;
+    LinkRig rig;
     std::string reported;
 
     TMain_Page page(

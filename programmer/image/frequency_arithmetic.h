@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace model {
+namespace image {
 
 // The receiver's arithmetic: the frequency is 21.4 MHz plus N channel steps. Reals are
 // extended between the operations and held as doubles between the steps, as the pager's
@@ -43,4 +43,4 @@ ChannelRange field_channel_range(float step_hz);
 // number of MHz gains a point and five zeros, any other text trailing zeros).
 std::string frequency_text(long double mhz);
 
-} // namespace model
+} // namespace image
