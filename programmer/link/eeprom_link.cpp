@@ -163,7 +163,7 @@ bool EepromLink::write_eeprom(const PagerImage& image, const TransferStep& step)
     const std::uint16_t deselected = deselect_and_wait(write_cycle_steps);
     if (!send_command_after_programming(write_disable, deselected))
         return false;
-    deselect_and_wait(last_write_cycle_steps - write_cycle_steps - command_steps);
+    deselect_and_wait(last_word_to_write_end_steps - write_cycle_steps - command_steps);
     return true;
 }
 

@@ -30,7 +30,7 @@ using TransferStep = std::function<void()>;
 // out of the operation under way, and a stopped timer ends the program.
 class EepromLink {
 public:
-    // The bit steps are waits of 100 microseconds; the longer waits count in such steps.
+    // The bit steps are waits of 100 microseconds; the fixed waits count in such steps.
     static constexpr unsigned step_us = 100;
     // A command: the start bit and ten command bits of three steps each (DI settling, then a
     // clock pulse), then one step with DI 0.
@@ -40,10 +40,12 @@ public:
     // The longest the link waits for a word to program, measured on the interval timer from
     // chip select falling after it; an EEPROM still busy then is taken as a broken link.
     static constexpr unsigned ready_timeout_us = 25000;
-    // The slowest EEPROMs of this size take 10 ms to program a word: a write ends no sooner
-    // than that after chip select fell after its last word, so that the pager can be read back
-    // at once.
-    static constexpr unsigned last_write_cycle_steps = 100;
+    // How long after chip select fell after its last word a write ends, on an EEPROM that
+    // reports each word programmed when first asked: the write cycle's wait, the write-disable,
+    // and a rest with chip select low for the remaining 1.6 ms. The status read before the
+    // write-disable is what confirms the last word; the rest only keeps the write's end where
+    // it has always been.
+    static constexpr unsigned last_word_to_write_end_steps = 100;
     // The sleeps of check_link: after the clock line goes low, after the release lines go low.
     static constexpr int check_clock_sleep_ms = 200;
     static constexpr int check_lines_sleep_ms = 100;
@@ -60,10 +62,10 @@ public:
     // Fills all 256 bytes of the image from the EEPROM, one step per byte.
     void read_eeprom(PagerImage& image, const TransferStep& step);
     // Writes all 128 words of the image to the EEPROM, one step per word, then write-protects
-    // it; returns once the last word has had 10 ms to program, so it can be read back at once.
-    // Each command after a word waits until the EEPROM reports the word programmed; false, with
-    // chip select low and the write broken off, when it still reports busy 25 ms after the word
-    // began to program.
+    // it. Each command after a word, the write-disable included, waits until the EEPROM reports
+    // the word programmed, so the pager can be read back as soon as the write returns. False,
+    // with chip select low and the write broken off, when the EEPROM still reports busy 25 ms
+    // after a word began to program.
     bool write_eeprom(const PagerImage& image, const TransferStep& step);
 
     // Returns the lines to rest: data released (0x0C), clock line idle.

@@ -215,8 +215,8 @@ TEST(Transfer, WriteLeavesTheEepromWriteProtected) {
     EXPECT_EQ(rig.chip->Word(5), static_cast<std::uint16_t>(~word_5));
 }
 
-// An EEPROM may take up to 10 ms for a word: the write returns only after the last word has
-// had that long, so that a read straight after it finds the chip ready.
+// On a chip that programs each word within the 5 ms wait, the write ends 10 ms after the last
+// word began to program: the write-disable and a rest with chip select low fill them.
 TEST(Transfer, WriteReturnsTenMillisecondsAfterTheLastWordBeganToProgram) {
     LinkRig rig;
     ASSERT_TRUE(rig.link.check_link());
