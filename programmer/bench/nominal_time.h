@@ -29,13 +29,13 @@ constexpr double release_s = (Link::release_low_sleep_ms + Link::release_lines_s
 // The READ command, a pulse per bit of the image, the wait after chip select falls.
 constexpr double read_s = (Link::command_steps + image_bytes * 8 * pulse_steps + 1) * step_s;
 // The write-enable, then per word the write cycle of the word before, its WRITE and its bits;
-// the last word's 10 ms, the write-disable inside them. On a chip that programs a word within
-// the write cycle's wait, the status read before each command after a word finds it ready
-// while the start bit's DI settles, and adds no step.
+// then the 10 ms from the last word to the write's end, the write-disable inside them. On a chip
+// that programs a word within the write cycle's wait, the status read before each command after a
+// word finds it ready while the start bit's DI settles, and adds no step.
 constexpr double write_s =
     (Link::command_steps +
      eeprom_words * (Link::write_cycle_steps + Link::command_steps + word_bits * bit_steps) +
-     Link::last_write_cycle_steps) *
+     Link::last_word_to_write_end_steps) *
     step_s;
 
 // Write to pager: check, the opening read, release; check, the write, the read that verifies

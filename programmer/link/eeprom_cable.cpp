@@ -46,8 +46,7 @@ bool EepromCable::write_eeprom(const PagerImage& image, const TransferStep& step
     return PortSafe(report_, [&] {
         if (link_.write_eeprom(image, step))
             return true;
-        constexpr unsigned timeout_ms =
-            EepromLink::ready_timeout_steps * EepromLink::step_us / 1000;
+        constexpr unsigned timeout_ms = EepromLink::ready_timeout_us / 1000;
         report_("the EEPROM was still busy programming a word " + std::to_string(timeout_ms) +
                 " ms after it began");
         return false;

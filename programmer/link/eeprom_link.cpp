@@ -36,8 +36,13 @@ std::uint16_t EepromLink::timer_read() {
     return timer_.Read();
 }
 
-void EepromLink::delay_us(unsigned n) {
+std::uint16_t EepromLink::delay_us(unsigned n) {
     const std::uint16_t t0 = timer_read();
+    wait_from(t0, n);
+    return t0;
+}
+
+void EepromLink::wait_from(std::uint16_t t0, unsigned n) {
     if (timer_read() == t0)
         timer_stopped();
     const double wanted = static_cast<double>(n) * ticks_per_microsecond;
@@ -46,8 +51,8 @@ void EepromLink::delay_us(unsigned n) {
         continue;
 }
 
-void EepromLink::delay_100us(unsigned n) {
-    delay_us(step_us * n);
+std::uint16_t EepromLink::delay_100us(unsigned n) {
+    return delay_us(step_us * n);
 }
 
 void EepromLink::clock_pulse() {
@@ -63,11 +68,11 @@ void EepromLink::send_command(std::uint16_t word) {
     send_command_bits(word);
 }
 
-bool EepromLink::send_command_after_programming(std::uint16_t word) {
+bool EepromLink::send_command_after_programming(std::uint16_t word, std::uint16_t deselected) {
     // Chip select rises with the start bit's DI; the EEPROM shows its status until the start
     // bit is clocked in.
     set_data_in_and_settle(true);
-    if (!programmed_in_time()) {
+    if (!programmed_in_time(deselected)) {
         pins_.deselect();
         return false;
     }
@@ -76,16 +81,23 @@ bool EepromLink::send_command_after_programming(std::uint16_t word) {
     return true;
 }
 
-bool EepromLink::programmed_in_time() {
-    // Steps since chip select fell: the write cycle's wait and DI settling.
-    unsigned steps = write_cycle_steps + 1;
-    while (!pins_.data_out()) {
-        if (steps >= ready_timeout_steps)
+bool EepromLink::programmed_in_time(std::uint16_t deselected) {
+    const double timeout_ticks = ready_timeout_us * ticks_per_microsecond;
+    // Ticks since chip select fell, added up reading by reading, so that no poll, however
+    // slow, can hide a whole period of the timer.
+    unsigned elapsed = 0;
+    std::uint16_t last = deselected;
+    for (;;) {
+        const bool ready = pins_.data_out();
+        const std::uint16_t now = timer_read();
+        elapsed += timer_ticks_between(last, now);
+        last = now;
+        if (static_cast<double>(elapsed) >= timeout_ticks)
             return false;
-        delay_100us(1);
-        ++steps;
+        if (ready)
+            return true;
+        wait_from(now, step_us);
     }
-    return true;
 }
 
 void EepromLink::send_command_bits(std::uint16_t word) {
@@ -136,22 +148,22 @@ bool EepromLink::write_eeprom(const PagerImage& image, const TransferStep& step)
     for (int word = 0; word < eeprom_words; ++word) {
         step();
         // Chip select low ends the command before and starts programming the word sent last.
-        deselect_and_wait(write_cycle_steps);
+        const std::uint16_t deselected = deselect_and_wait(write_cycle_steps);
         const auto write_word = static_cast<std::uint16_t>(write_word_0 + word);
         // Only a word programmed before it makes the EEPROM report its status.
         if (word == 0)
             send_command(write_word);
-        else if (!send_command_after_programming(write_word))
+        else if (!send_command_after_programming(write_word, deselected))
             return false;
         for (const std::uint8_t byte : {image[2 * word], image[2 * word + 1]})
             for (int bit = 7; bit >= 0; --bit)
                 send_bit((byte & bit_mask[bit]) != 0);
     }
     // The last word programs like the others before the write-disable, a command of its own.
-    deselect_and_wait(write_cycle_steps);
-    if (!send_command_after_programming(write_disable))
+    const std::uint16_t deselected = deselect_and_wait(write_cycle_steps);
+    if (!send_command_after_programming(write_disable, deselected))
         return false;
-    deselect_and_wait(last_write_cycle_steps - write_cycle_steps - command_steps);
+    deselect_and_wait(last_word_to_write_end_steps - write_cycle_steps - command_steps);
     return true;
 }
 
@@ -181,9 +193,9 @@ void EepromLink::set_data_in_and_settle(bool one) {
     delay_100us(1);
 }
 
-void EepromLink::deselect_and_wait(unsigned steps) {
+std::uint16_t EepromLink::deselect_and_wait(unsigned steps) {
     pins_.deselect();
-    delay_100us(steps);
+    return delay_100us(steps);
 }
 
 void EepromLink::timer_stopped() {

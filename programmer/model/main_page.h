@@ -194,6 +194,9 @@ public:
     // Pager commands: pager_commands.cpp
     void WritetoPager1Click();
     void ReadFromPager1Click();
+    // Whether a request to close the window may end the program now: not while a command
+    // runs, its boxes included, since its outcome must still show in the window.
+    bool CanClose() const { return !command_running_; }
 
     // Image-file commands: image_file_commands.cpp
     void Open1Click();

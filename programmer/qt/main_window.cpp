@@ -4,6 +4,7 @@
 #include "screen_font.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -123,8 +124,15 @@ void MainWindow::RefreshForm() {
         close();
 }
 
-// The close box ends the program like File > Exit, but leaves port access alone.
+// The close box ends the program like File > Exit, but leaves port access alone. While a
+// command runs, a close request from the user or the window system goes nowhere, like the
+// user's other input then: a Write must not go on unseen, nor its outcome go untold. A close
+// the settings window makes itself is always carried out.
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (page_.IsShown() && !page_.CanClose()) {
+        event->ignore();
+        return;
+    }
     shown_ = false;
     if (page_.IsShown())
         page_.Close();

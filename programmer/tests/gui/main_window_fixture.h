@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
+#include <functional>
 #include <memory>
 
 // The settings window shown on the offscreen platform over fake port access, with recording
@@ -45,4 +47,17 @@ inline void TurnWheelOneNotch(QWidget* widget) {
     QWheelEvent wheel(QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
                       Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &wheel);
+}
+
+// Waits for the modal dialog of the given kind to open, then lets the answer deal with it.
+template <class Dialog> void AnswerWhenShown(std::function<void(Dialog&)> answer) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(*dialog);
+        }
+    });
+    timer->start(10);
 }

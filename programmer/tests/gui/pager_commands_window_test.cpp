@@ -8,8 +8,6 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QTimer>
-#include <functional>
 
 using namespace qt_skin;
 
@@ -26,19 +24,6 @@ public:
 private:
     QtUiServices services_;
 };
-
-// Waits for the modal dialog of the given kind to open, then lets the answer deal with it.
-template <class Dialog> void AnswerWhenShown(std::function<void(Dialog&)> answer) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(*dialog);
-        }
-    });
-    timer->start(10);
-}
 
 class CommandsWindow : public MainWindowTest {
 protected:

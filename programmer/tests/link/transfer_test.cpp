@@ -108,6 +108,92 @@ TEST(Transfer, ChipStillBusyAfterTwentyFiveMillisecondsBreaksTheWriteOff) {
     }
 }
 
+// The cable behind a port whose status reads take `cost` of virtual time each, DO sampled
+// halfway, as on a loaded machine where an access to the port may wait for the processor.
+class CostlyStatusReads : public platform::ParallelPort {
+public:
+    CostlyStatusReads(LinkRig& rig, std::chrono::nanoseconds cost) : rig_(rig), cost_(cost) {
+        rig_.pins.use_port(*this);
+    }
+
+    void WriteData(std::uint8_t value) override { rig_.cable.WriteData(value); }
+    void WriteControl(std::uint8_t value) override { rig_.cable.WriteControl(value); }
+    std::uint8_t ReadStatus() override {
+        rig_.clock.Advance(cost_ / 2);
+        const std::uint8_t status = rig_.cable.ReadStatus();
+        rig_.clock.Advance(cost_ - cost_ / 2);
+        return status;
+    }
+
+private:
+    LinkRig& rig_;
+    std::chrono::nanoseconds cost_;
+};
+
+// A write over such a port, with its times counted from the moment the last word that began to
+// program did so.
+struct CostlyWrite {
+    bool written;
+    int last_word_begun;
+    // When each status read after it sampled DO.
+    std::vector<std::chrono::nanoseconds> status_reads;
+    std::chrono::nanoseconds returned;
+};
+
+CostlyWrite write_with_costly_status_reads(std::chrono::nanoseconds write_cycle,
+                                           std::chrono::nanoseconds read_cost) {
+    LinkRig rig(chip_taking(write_cycle));
+    const CostlyStatusReads port(rig, read_cost);
+    EXPECT_TRUE(rig.link.check_link());
+    CostlyWrite write{};
+    write.written = rig.link.write_eeprom(varied_image(), rig.step);
+    const auto began = rig.chip->LastWriteCycle();
+    write.last_word_begun = began->word;
+    for (const PortAccessRecord& access : rig.cable.Accesses())
+        if (!access.write && access.at > began->started)
+            write.status_reads.push_back(access.at - began->started);
+    write.returned = rig.clock.Peek() - began->started;
+    return write;
+}
+
+class StatusReadCost : public testing::TestWithParam<std::chrono::microseconds> {};
+
+// The 25 ms are kept on the interval timer, however long each status read takes: a chip still
+// busy then breaks the write off at the first poll that ends past the limit, and every poll
+// that ended before it was made.
+TEST_P(StatusReadCost, ChipStillBusyAtTheLimitFailsTheWriteOnTime) {
+    const auto cost = GetParam();
+    const auto read_ends = cost - cost / 2;
+    const CostlyWrite write = write_with_costly_status_reads(26ms, cost);
+
+    EXPECT_FALSE(write.written);
+    EXPECT_EQ(write.last_word_begun, 0);
+    ASSERT_GE(write.status_reads.size(), 2u);
+    EXPECT_LT(write.status_reads[write.status_reads.size() - 2] + read_ends, 25ms);
+    EXPECT_GE(write.status_reads.back() + read_ends, 25ms);
+    EXPECT_LE(write.returned, 25ms + cost + 101us);
+}
+
+// A chip that turns ready at the last poll that ended before the limit gets its next word; one
+// that turns ready just after that poll does not, although the poll past the limit finds it
+// ready.
+TEST_P(StatusReadCost, ChipReadyAtTheLastPollBeforeTheLimitIsAccepted) {
+    const auto cost = GetParam();
+    const CostlyWrite busy = write_with_costly_status_reads(1s, cost);
+    ASSERT_GE(busy.status_reads.size(), 2u);
+    const auto last_poll_in_time = busy.status_reads[busy.status_reads.size() - 2];
+
+    EXPECT_GE(write_with_costly_status_reads(last_poll_in_time, cost).last_word_begun, 1);
+    const CostlyWrite late = write_with_costly_status_reads(last_poll_in_time + 1us, cost);
+    EXPECT_FALSE(late.written);
+    EXPECT_EQ(late.last_word_begun, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Costs, StatusReadCost, testing::Values(40us, 150us, 1ms, 7ms),
+                         [](const auto& info) {
+                             return std::to_string(info.param.count()) + "us";
+                         });
+
 // The write-disable is a command of its own after the last word has programmed, so the EEPROM
 // ends write-protected: a stray WRITE afterwards changes nothing.
 TEST(Transfer, WriteLeavesTheEepromWriteProtected) {
@@ -129,8 +215,8 @@ TEST(Transfer, WriteLeavesTheEepromWriteProtected) {
     EXPECT_EQ(rig.chip->Word(5), static_cast<std::uint16_t>(~word_5));
 }
 
-// An EEPROM may take up to 10 ms for a word: the write returns only after the last word has
-// had that long, so that a read straight after it finds the chip ready.
+// On a chip that programs each word within the 5 ms wait, the write ends 10 ms after the last
+// word began to program: the write-disable and a rest with chip select low fill them.
 TEST(Transfer, WriteReturnsTenMillisecondsAfterTheLastWordBeganToProgram) {
     LinkRig rig;
     ASSERT_TRUE(rig.link.check_link());
