@@ -7,8 +7,11 @@
 // window shows the same window, control by control, but for what saving changes by design: message
 // characters that the pager's character table lacks are saved as "0", and a list without a chosen
 // entry is saved as a fixed value of its own. Saved once more, the window gives the same file.
+// An image that the window holds exactly (every setting's field holding a value the setting can
+// show, every other bit what the build writes) loads and is saved byte for byte as it was.
 #include "file_bytes.h"
 #include "fresh_window.h"
+#include "held_image.h"
 #include "image_layout.h"
 #include "temp_folder.h"
 #include "window_settings.h"
@@ -196,15 +199,34 @@ const TempFolder& Folder() {
     return folder;
 }
 
+// Names each byte in which the saved image differs from the opened one, and fails if any does.
+void CheckSavedAsOpened(const Bytes& opened, const Bytes& saved) {
+    bool same = true;
+    for (std::size_t at = 0; at < image_size; ++at)
+        if (saved[at] != opened[at]) {
+            std::fprintf(stderr, "byte 0x%02zX opened 0x%02X saved 0x%02X\n", at, opened[at],
+                         saved[at]);
+            same = false;
+        }
+    if (!same)
+        Fail("an image the window holds exactly is saved with other bytes");
+}
+
 } // namespace
 
 // The first byte's bit 0 asks for the file's checksum to be made right, so that the fuzzer
-// reaches what lies behind it; the other bytes are the file.
+// reaches what lies behind it; its bit 1 asks for an image that the window holds exactly, made
+// from the file's first 256 bytes, with its checksum. The other bytes are the file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return -1;
     Bytes file(data + 1, data + size);
-    if ((data[0] & 1) && file.size() >= image_size)
+    const bool held_exactly = (data[0] & 2) && file.size() >= image_size;
+    if (held_exactly) {
+        file.resize(image_size);
+        held_image::Hold(file);
+    }
+    if ((data[0] & 1 || held_exactly) && file.size() >= image_size)
         StoreChecksum(file);
     const std::string opened = Folder().File("opened.eep");
     const std::string saved = Folder().File("saved.eep");
@@ -214,11 +236,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Bytes saved_once;
     {
         FreshWindow window;
-        if (!OpenAndCheck(window, opened, file))
+        if (!OpenAndCheck(window, opened, file)) {
+            if (held_exactly)
+                Fail("an image the window holds exactly does not load");
             return 0;
+        }
         loaded = SettingsAsSaved(window.page);
         saved_once = SaveAndCheck(window, saved);
     }
+    if (held_exactly)
+        CheckSavedAsOpened(file, saved_once);
     FreshWindow window;
     if (!OpenAndCheck(window, saved, saved_once))
         Fail("a saved image does not load again");

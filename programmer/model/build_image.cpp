@@ -3,6 +3,7 @@
 #include "calc_pll.h"
 #include "convert.h"
 #include "image_checksum.h"
+#include "image_controls.h"
 #include "image_fields.h"
 #include "image_layout.h"
 #include "main_page.h"
@@ -10,8 +11,6 @@
 #include "pager_image.h"
 #include "pll_chip.h"
 #include "programmer_state.h"
-
-#include <algorithm>
 
 namespace model {
 
@@ -21,28 +20,51 @@ namespace {
 
 constexpr int frequency_point = 3;
 
-// A list's entry that the image stores as a 1 bit; no entry stores 0.
-bool second_entry(const form::TComboBox& list) {
-    return list.ItemIndex() == 1;
+void store(const ImageField& field, int value) {
+    set_field_value(pager_image, field, value);
 }
 
-int low_byte_of(const form::TEdit& number) {
-    return form::StrToInt(number.Text()) & 0xFF;
+bool checked(TMain_Page& w, const ImageField& field) {
+    return control_of<form::TCheckBox>(w, field).Checked();
 }
 
-void store_baud_params(TMain_Page& w) {
-    const auto fields = w.BaudValueFields();
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        baud_params[i] = static_cast<std::uint8_t>(low_byte_of(*fields[i]));
+int list_index(TMain_Page& w, const ImageField& field) {
+    return control_of<form::TComboBox>(w, field).ItemIndex();
 }
 
-void store_addresses(TMain_Page& w) {
-    const auto rows = w.AddressRows();
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        std::uint8_t* at = &pager_image[image::addresses + address_size * row];
-        store_bcd_digits(at, take_field(rows[row].address->Text(), address_length));
-        set_low_nibble(at[3], rows[row].enable->Checked() ? 0 : 1);
-    }
+int item_index(TMain_Page& w, const ImageField& field) {
+    if (const auto* group = std::get_if<form::TRadioGroup TMain_Page::*>(&field.control))
+        return (w.**group).ItemIndex();
+    return list_index(w, field);
+}
+
+const form::TEdit& edit(TMain_Page& w, const ImageField& field) {
+    return control_of<form::TEdit>(w, field);
+}
+
+int number(TMain_Page& w, const ImageField& field) {
+    return form::StrToInt(edit(w, field).Text());
+}
+
+// The field's first characters; a shorter text counts as filled with "0" in front.
+std::string digit_characters(TMain_Page& w, const ImageField& field) {
+    return take_field(edit(w, field).Text(), field.place.length);
+}
+
+// The per-baud values are taken before any field is stored, so that one that holds no number
+// stops the build first.
+void take_baud_params(TMain_Page& w) {
+    for (const ImageField& field : image_fields())
+        if (field.coding == Coding::baud_value)
+            baud_params[baud_entry(field)] = static_cast<std::uint8_t>(number(w, field) & 0xFF);
+}
+
+// The frequency is first brought onto its channel grid; its digits go without the point.
+void store_frequency(TMain_Page& w, const ImageField& field) {
+    w.FrequencyExit();
+    std::string digits = take_field(edit(w, field).Text(), field.place.length + 1);
+    digits.erase(frequency_point, 1);
+    store_bcd_digits(&pager_image[field.at], digits);
 }
 
 // "T only", "V only" and "T+V" skip the codes 6 and 7; no entry (index -1, taken as unsigned)
@@ -55,143 +77,95 @@ int alert_reset_code(int index) {
     return index >= 0 && index < 5 ? alert_reset_codes[index] : 0x0F;
 }
 
+// The pager takes 31 for 32 seconds.
+int alert_duration_code(TMain_Page& w, const ImageField& field) {
+    const int seconds = form::StrToInt(control_of<form::TComboBox>(w, field).Text()) & 0xFF;
+    return seconds == 32 ? 31 : seconds;
+}
+
 // "ALL" is 7; any other entry is its index.
 int urgent_call_code(int index) {
     return index == 5 ? 7 : index;
 }
 
-void store_alerts(TMain_Page& w) {
-    set_high_nibble(pager_image[alert], alert_type_code(w.Alert_type.ItemIndex()));
-    set_low_nibble(pager_image[alert], alert_reset_code(w.Alert_reset.ItemIndex()));
-    set_low_nibble(pager_image[vibrate], w.Vib_pattern.ItemIndex());
-    set_high_nibble(pager_image[vibrate], form::StrToInt(w.Special_vib_time.Text()));
-    const int duration = form::StrToInt(w.Alert_duration.Text()) & 0xFF;
-    pager_image[alert_duration] = static_cast<std::uint8_t>(duration == 32 ? 31 : duration);
-    set_low_nibble(pager_image[urgent_call], urgent_call_code(w.Urgent_call_addr.ItemIndex()));
-    set_high_nibble(pager_image[urgent_call], urgent_call_code(w.Urgent_call_tone.ItemIndex()));
-}
-
-void store_frequency(TMain_Page& w) {
-    // The digits without the point.
-    std::string digits = take_field(w.Frequency.Text(), frequency_length);
-    digits.erase(frequency_point, 1);
-    store_bcd_digits(&pager_image[frequency], digits);
-}
-
-void store_message_and_range_options(TMain_Page& w) {
-    std::uint8_t& message = pager_image[message_options];
-    set_bit(message, 0, w.Full_msg.Checked());
-    set_bit(message, 2, second_entry(w.Message_order));
-    set_bit(message, 3, second_entry(w.LcdorderComb));
-    set_bit(message, 4, second_entry(w.Date_format));
-    set_bit(message, 5, second_entry(w.Time_format));
-    set_bit(message, 6, second_entry(w.Char_set));
-    std::uint8_t& range = pager_image[range_options];
-    set_bit(range, 0, w.Out_range_func_checkbox.Checked());
-    set_bit(range, 1, second_entry(w.In_out_range));
-    set_bit(range, 2, w.No_service.Checked());
-    set_bit(range, 3, w.Dup_msg_rejection_chekbox.Checked());
-    set_bit(range, 4, second_entry(w.Repeat_msg_tone));
-    set_bit(range, 5, w.Unread_reminder.Checked());
-    set_bit(range, 6, second_entry(w.Uread_reminder_time));
-}
-
-void store_receiver(TMain_Page& w) {
-    std::uint8_t& test = pager_image[receiver_test];
-    set_bit(test, 2, w.ORCTChk.Checked());
-    set_bit(test, 3, w.Re3Chk.Checked());
-    set_bit(test, 4, w.Re2Chk.Checked());
-    set_bit(test, 5, w.Re1Chk.Checked());
-    set_bit(test, 7, second_entry(w.Date_polarity));
-    std::uint8_t& mode = pager_image[receiver_mode];
-    const int call_end = w.CtRadio.ItemIndex();
-    const int baud_code = w.Baud_rate.ItemIndex() + 1;
-    mode = static_cast<std::uint8_t>(0xC0 | (baud_code & 3) << 4 | (call_end & 3) << 2);
-}
-
-void store_chip_and_hand_coding(TMain_Page& w) {
+// Code 2 has a bit of its own in 0x46; codes 0 and 1 go to 0x47 bit 2.
+void store_pll_chip(TMain_Page& w, const ImageField& field) {
     const int chip = pll_chip_code(w);
-    set_bit(pager_image[band_and_step], 7, chip == pll_chip_without_entry);
-    set_bit(pager_image[hand_coding], 2, chip != pll_chip_without_entry && (chip & 1));
-    set_bit(pager_image[band_and_step], 3, w.Hand_code_pss_checkbox.Checked());
-    set_bit(pager_image[band_and_step], 4, second_entry(w.lcdmannulCB));
+    store(field, chip == pll_chip_without_entry);
+    image::set_bit(pager_image[image::hand_coding], 2,
+                   chip != pll_chip_without_entry && (chip & 1));
 }
 
-void store_canned_msg_command(TMain_Page& w) {
-    const int index = w.CannedMsg_command.ItemIndex();
+// No entry stores nothing.
+void store_canned_msg_command(TMain_Page& w, const ImageField& field) {
+    const int index = list_index(w, field);
     if (index >= 0 && index < static_cast<int>(canned_msg_command_codes.size()))
-        pager_image[canned_msg_command] = canned_msg_command_codes[index];
+        store(field, canned_msg_command_codes[index]);
 }
 
-void store_hand_coding_and_ota(TMain_Page& w) {
-    std::uint8_t& byte = pager_image[hand_coding];
-    set_bit(byte, 0, w.Addr_handcode_checkbox.Checked());
-    set_bit(byte, 1, w.Freq_handcode_checkbox.Checked());
-    set_bit(byte, 3, w.Baud_handcode_checkbox.Checked());
-    set_bit(byte, 4, w.OTA_autotime_checkbox.Checked());
-    set_bit(byte, 5, w.OTA_poweroff_checkbox.Checked());
-    set_bit(byte, 6, w.OTA_msgdel_checkbox.Checked());
-    set_bit(byte, 7, w.OTA_alertmode_checkbox.Checked());
+void store_coded(TMain_Page& w, const ImageField& field) {
+    switch (field.coding) {
+    case Coding::digit_bytes:
+        return store_digit_bytes(&pager_image[field.at], digit_characters(w, field));
+    case Coding::bcd_digits:
+        return store_bcd_digits(&pager_image[field.at], digit_characters(w, field));
+    case Coding::frequency_digits:
+        return store_frequency(w, field);
+    case Coding::pager_characters:
+        return text_to_codes(&pager_image[field.at], field.place.length, edit(w, field));
+    case Coding::alert_type_code:
+        return store(field, alert_type_code(list_index(w, field)));
+    case Coding::alert_reset_code:
+        return store(field, alert_reset_code(list_index(w, field)));
+    case Coding::alert_duration_code:
+        return store(field, alert_duration_code(w, field));
+    case Coding::urgent_call_code:
+        return store(field, urgent_call_code(list_index(w, field)));
+    case Coding::firmware_version:
+        return store(field, list_index(w, field));
+    case Coding::channel_step:
+        return calc_pll(w);
+    case Coding::pll_chip:
+        return store_pll_chip(w, field);
+    case Coding::canned_msg_command_code:
+        return store_canned_msg_command(w, field);
+    case Coding::low_battery:
+        return store(field, list_index(w, field) == 1 ? 3 : 0);
+    default:
+        return;
+    }
 }
 
-void store_display_and_tone_options(TMain_Page& w) {
-    std::uint8_t& display = pager_image[display_options];
-    set_bit(display, 1, w.Unread_disp_checkbox.Checked());
-    set_bit(display, 2, w.Daily_Alarm_checkbox.Checked());
-    set_bit(display, 3, w.Pager_off_menu_checkbox.Checked());
-    set_bit(display, 4, w.Protect_menu_checkbox.Checked());
-    set_bit(display, model_bit, second_entry(w.ModelCB));
-    set_bit(display, 6, w.Msg_time_stamp_checkbox.Checked());
-    set_bit(display, 7, w.Date_time_disp_checkbox.Checked());
-    std::uint8_t& tone = pager_image[tone_options];
-    set_bit(tone, 0, w.CanMsg_checkbox.Checked());
-    set_bit(tone, 1, w.Message_status_checkbox.Checked());
-    set_bit(tone, 2, second_entry(w.Select_tone));
-    set_bit(tone, 3, second_entry(w.LowbattComb));
-    set_bit(tone, 4, second_entry(w.LowbattComb));
-    set_bit(tone, 5, w.Sleep_timer_checkbox.Checked());
-    set_bit(tone, 7, w.Error_eduction_checkbox.Checked());
-}
-
-void store_messages(TMain_Page& w) {
-    const form::TEdit* tone_only[] = {&w.T_only_msg2, &w.T_only_msg3, &w.T_only_msg4};
-    for (int i = 0; i < 3; ++i)
-        text_to_codes(&pager_image[tone_only_messages_2_to_4 + tone_only_message_length * i],
-                      tone_only_message_length, *tone_only[i]);
-    const auto normal = w.NormalCannedMessages();
-    for (std::size_t i = 0; i < normal.size(); ++i)
-        text_to_codes(&pager_image[normal_messages + normal_message_length * i],
-                      normal_message_length, *normal[i]);
-    text_to_codes(&pager_image[hello_message], hello_message_length, w.Hello_msg);
+void store_field(TMain_Page& w, const ImageField& field) {
+    switch (field.coding) {
+    case Coding::checked:
+        return store(field, checked(w, field));
+    case Coding::cleared_when_checked:
+        return store(field, !checked(w, field));
+    case Coding::second_entry:
+        return store(field, list_index(w, field) == 1);
+    case Coding::index:
+        return store(field, item_index(w, field));
+    case Coding::index_plus_one:
+        return store(field, list_index(w, field) + 1);
+    case Coding::number:
+        return store(field, number(w, field));
+    case Coding::baud_value:
+        return store(field, baud_params[baud_entry(field)]);
+    case Coding::fixed:
+        return store(field, field.value);
+    default:
+        return store_coded(w, field);
+    }
 }
 
 } // namespace
 
 void build_image(TMain_Page& w) {
     clear_image();
-    store_baud_params(w);
-    store_digit_bytes(&pager_image[serial_number], take_field(w.Serial_no.Text(), serial_length));
-    store_addresses(w);
-    text_to_codes(&pager_image[tone_only_message_1], tone_only_message_length, w.T_only_msg1);
-    store_alerts(w);
-    std::copy(baud_params.begin(), baud_params.end(), &pager_image[image::baud_values]);
-    pager_image[dup_msg_time] = static_cast<std::uint8_t>(w.Dup_msg_time.ItemIndex() + 1);
-    pager_image[outrange_time] = static_cast<std::uint8_t>(w.Outrange_time.ItemIndex() + 1);
-    pager_image[firmware] = static_cast<std::uint8_t>(w.FirmwareVer.ItemIndex());
-    w.FrequencyExit();
-    store_frequency(w);
-    store_bcd_digits(&pager_image[password], take_field(w.Password.Text(), password_length));
-    store_message_and_range_options(w);
-    pager_image[fixed_8e] = 0x8E;
-    pager_image[fixed_00] = 0x00;
-    store_receiver(w);
-    calc_pll(w);
-    store_chip_and_hand_coding(w);
-    store_canned_msg_command(w);
-    store_hand_coding_and_ota(w);
-    pager_image[num_message] = static_cast<std::uint8_t>(low_byte_of(w.Num_message));
-    store_display_and_tone_options(w);
-    store_messages(w);
+    take_baud_params(w);
+    for (const ImageField& field : image_fields())
+        store_field(w, field);
     store_image_checksum(pager_image);
 }
 

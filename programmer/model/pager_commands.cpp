@@ -113,6 +113,7 @@ void TMain_Page::ShowProgress(const std::string& caption, int maximum) {
 }
 
 void TMain_Page::WritetoPager1Click() {
+    // Built first, so that a field without a number ends the Write before the pager is read.
     build_image(*this);
     const bool opened = OnCable([this] {
         return cable_.check_link() && ReadPager(pager_image) != PagerRead::Failed &&
@@ -136,6 +137,7 @@ void TMain_Page::WritetoPager1Click() {
         const bool transferred = cable_.write_eeprom(pager_image, StepProgress) &&
                                  cable_.read_eeprom(read_back, StepProgress);
         State_Form->Close();
+        // The read-back decides whether the write counts; a port failing now is only reported.
         if (transferred)
             cable_.release_link();
         return transferred;

@@ -1,7 +1,7 @@
 #include "parse_image.h"
 
 #include "convert.h"
-#include "frequency_steps.h"
+#include "image_controls.h"
 #include "image_fields.h"
 #include "image_layout.h"
 #include "main_page.h"
@@ -19,6 +19,12 @@ using namespace image;
 
 namespace {
 
+constexpr int frequency_point = 3;
+
+int value_of(const ImageField& field) {
+    return field_value(pager_image, field);
+}
+
 char digit_character(int value) {
     return static_cast<char>(value | 0x30);
 }
@@ -26,10 +32,25 @@ char digit_character(int value) {
 // Packed BCD digits, high nibble first, as characters; nibbles 10 to 15 give ":" to "?".
 std::string bcd_digits(const std::uint8_t* source, int n) {
     std::string digits;
-    for (int i = 0; i < n; ++i)
-        digits +=
-            digit_character(i % 2 == 0 ? high_nibble(source[i / 2]) : low_nibble(source[i / 2]));
+    for (int i = 0; i < n; ++i) {
+        const std::uint8_t byte = source[i / 2];
+        digits += digit_character(i % 2 == 0 ? image::high_nibble(byte) : image::low_nibble(byte));
+    }
     return digits;
+}
+
+form::TComboBox& list(TMain_Page& w, const ImageField& field) {
+    return control_of<form::TComboBox>(w, field);
+}
+
+void set_item_index(TMain_Page& w, const ImageField& field, int index) {
+    if (const auto* group = std::get_if<form::TRadioGroup TMain_Page::*>(&field.control))
+        return (w.**group).SetItemIndex(index);
+    list(w, field).SetItemIndex(index);
+}
+
+form::TEdit& edit(TMain_Page& w, const ImageField& field) {
+    return control_of<form::TEdit>(w, field);
 }
 
 // The position of a code in its table; a code not in it leaves the list as it was.
@@ -40,162 +61,119 @@ void select_by_code(form::TComboBox& list, const std::array<std::uint8_t, size>&
         list.SetItemIndex(static_cast<int>(std::distance(codes.begin(), found)));
 }
 
-void load_serial_number(TMain_Page& w) {
-    std::string digits;
-    for (int i = 0; i < serial_length; ++i)
-        digits += digit_character(pager_image[serial_number + i]);
-    load_field_text(w.Serial_no, digits);
+void load_baud_value(TMain_Page& w, const ImageField& field) {
+    const int value = value_of(field);
+    baud_params[baud_entry(field)] = static_cast<std::uint8_t>(value);
+    edit(w, field).SetText(form::IntToStr(value));
 }
 
-void load_addresses(TMain_Page& w) {
-    const auto rows = w.AddressRows();
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        const std::uint8_t* at = &pager_image[image::addresses + address_size * row];
-        load_field_text(*rows[row].address, bcd_digits(at, address_length));
-        rows[row].enable->SetChecked(low_nibble(at[3]) == 0);
+void load_digit_bytes(TMain_Page& w, const ImageField& field) {
+    std::string digits;
+    for (int i = 0; i < field.place.length; ++i)
+        digits += digit_character(pager_image[static_cast<std::size_t>(field.at + i)]);
+    load_field_text(edit(w, field), digits);
+}
+
+// The step list is rebuilt for the firmware loaded before, and the frequency goes onto the
+// grid of its first entry.
+void load_frequency(TMain_Page& w, const ImageField& field) {
+    std::string text = bcd_digits(&pager_image[field.at], field.place.length);
+    text.insert(frequency_point, 1, '.');
+    load_field_text(edit(w, field), text);
+    w.FirmwareVerChange();
+}
+
+void load_alert_reset(TMain_Page& w, const ImageField& field) {
+    const int code = value_of(field);
+    if (code == 0x0F)
+        return list(w, field).SetItemIndex(5);
+    select_by_code(list(w, field), alert_reset_codes, code);
+}
+
+void load_alert_duration(TMain_Page& w, const ImageField& field) {
+    const int seconds = value_of(field);
+    if (seconds == 31 || seconds == 32)
+        return list(w, field).SetItemIndex(6);
+    select_by_code(list(w, field), alert_duration_codes, seconds);
+}
+
+// Bits 2 and 6 of the byte hold the step code.
+void load_channel_step(TMain_Page& w, const ImageField& field) {
+    const std::uint8_t byte = pager_image[field.at];
+    const int code = image::bit(byte, 2) + 2 * image::bit(byte, 6);
+    unlisted_step_code = code;
+    list(w, field).SetItemIndex(code - step_table_offset);
+}
+
+void load_pll_chip(TMain_Page& w, const ImageField& field) {
+    set_pll_chip_code(w, value_of(field) ? pll_chip_without_entry
+                                         : image::bit(pager_image[image::hand_coding], 2));
+}
+
+void load_coded(TMain_Page& w, const ImageField& field) {
+    const int value = value_of(field);
+    switch (field.coding) {
+    case Coding::digit_bytes:
+        return load_digit_bytes(w, field);
+    case Coding::bcd_digits:
+        return load_field_text(edit(w, field),
+                               bcd_digits(&pager_image[field.at], field.place.length));
+    case Coding::frequency_digits:
+        return load_frequency(w, field);
+    case Coding::pager_characters:
+        return codes_to_text(&pager_image[field.at], field.place.length, edit(w, field));
+    case Coding::alert_type_code:
+        return list(w, field).SetItemIndex(value > 5 ? value - 2 : value);
+    case Coding::alert_reset_code:
+        return load_alert_reset(w, field);
+    case Coding::alert_duration_code:
+        return load_alert_duration(w, field);
+    case Coding::urgent_call_code:
+        return list(w, field).SetItemIndex(value == 7 ? 5 : value);
+    case Coding::firmware_version:
+        return list(w, field).SetItemIndex(value == 0 ? 0 : 1);
+    case Coding::channel_step:
+        return load_channel_step(w, field);
+    case Coding::pll_chip:
+        return load_pll_chip(w, field);
+    case Coding::canned_msg_command_code:
+        return select_by_code(list(w, field), canned_msg_command_codes, value);
+    case Coding::low_battery:
+        return list(w, field).SetItemIndex(value & 1);
+    default:
+        return;
     }
 }
 
-void load_baud_params(TMain_Page& w) {
-    std::copy_n(&pager_image[image::baud_values], baud_params.size(), baud_params.begin());
-    const auto fields = w.BaudValueFields();
-    for (std::size_t i = 0; i < baud_params.size(); ++i)
-        fields[i]->SetText(form::IntToStr(baud_params[i]));
-}
-
-void load_alerts(TMain_Page& w) {
-    const int type = high_nibble(pager_image[alert]);
-    w.Alert_type.SetItemIndex(type > 5 ? type - 2 : type);
-    const int reset = low_nibble(pager_image[alert]);
-    if (reset == 0x0F)
-        w.Alert_reset.SetItemIndex(5);
-    else
-        select_by_code(w.Alert_reset, alert_reset_codes, reset);
-    w.Vib_pattern.SetItemIndex(low_nibble(pager_image[vibrate]));
-    w.Special_vib_time.SetText(form::IntToStr(high_nibble(pager_image[vibrate])));
-    const int duration = pager_image[alert_duration];
-    if (duration == 31 || duration == 32)
-        w.Alert_duration.SetItemIndex(6);
-    else
-        select_by_code(w.Alert_duration, alert_duration_codes, duration);
-    const auto urgent_call_index = [](int code) {
-        return code == 7 ? 5 : code;
-    };
-    w.Urgent_call_addr.SetItemIndex(urgent_call_index(low_nibble(pager_image[urgent_call])));
-    w.Urgent_call_tone.SetItemIndex(urgent_call_index(high_nibble(pager_image[urgent_call])));
-}
-
-void load_frequency(TMain_Page& w) {
-    std::string text = bcd_digits(&pager_image[frequency], frequency_length - 1);
-    text.insert(3, 1, '.');
-    load_field_text(w.Frequency, text);
-}
-
-void load_step(TMain_Page& w) {
-    const std::uint8_t byte = pager_image[band_and_step];
-    const int code = bit(byte, 2) + 2 * bit(byte, 6);
-    unlisted_step_code = code;
-    w.Frequency_step.SetItemIndex(code - step_table_offset);
-}
-
-void load_message_and_range_options(TMain_Page& w) {
-    const std::uint8_t message = pager_image[message_options];
-    w.Full_msg.SetChecked(bit(message, 0));
-    w.Message_order.SetItemIndex(bit(message, 2));
-    w.LcdorderComb.SetItemIndex(bit(message, 3));
-    w.Date_format.SetItemIndex(bit(message, 4));
-    w.Time_format.SetItemIndex(bit(message, 5));
-    w.Char_set.SetItemIndex(bit(message, 6));
-    const std::uint8_t range = pager_image[range_options];
-    w.Out_range_func_checkbox.SetChecked(bit(range, 0));
-    w.In_out_range.SetItemIndex(bit(range, 1));
-    w.No_service.SetChecked(bit(range, 2));
-    w.Dup_msg_rejection_chekbox.SetChecked(bit(range, 3));
-    w.Repeat_msg_tone.SetItemIndex(bit(range, 4));
-    w.Unread_reminder.SetChecked(bit(range, 5));
-    w.Uread_reminder_time.SetItemIndex(bit(range, 6));
-}
-
-void load_receiver(TMain_Page& w) {
-    const std::uint8_t test = pager_image[receiver_test];
-    const std::uint8_t mode = pager_image[receiver_mode];
-    w.Date_polarity.SetItemIndex(bit(test, 7));
-    w.Baud_rate.SetItemIndex(((mode >> 4) & 3) - 1);
-    w.ORCTChk.SetChecked(bit(test, 2));
-    w.Re3Chk.SetChecked(bit(test, 3));
-    w.Re2Chk.SetChecked(bit(test, 4));
-    w.Re1Chk.SetChecked(bit(test, 5));
-    w.CtRadio.SetItemIndex(bit(mode, 2) + 2 * bit(mode, 3));
-}
-
-void load_chip_and_hand_coding(TMain_Page& w) {
-    const std::uint8_t band = pager_image[band_and_step];
-    const std::uint8_t hand = pager_image[hand_coding];
-    set_pll_chip_code(w, bit(band, 7) ? pll_chip_without_entry : bit(hand, 2));
-    w.Hand_code_pss_checkbox.SetChecked(bit(band, 3));
-    w.lcdmannulCB.SetItemIndex(bit(band, 4));
-    select_by_code(w.CannedMsg_command, canned_msg_command_codes, pager_image[canned_msg_command]);
-    w.Addr_handcode_checkbox.SetChecked(bit(hand, 0));
-    w.Freq_handcode_checkbox.SetChecked(bit(hand, 1));
-    w.Baud_handcode_checkbox.SetChecked(bit(hand, 3));
-    w.OTA_autotime_checkbox.SetChecked(bit(hand, 4));
-    w.OTA_poweroff_checkbox.SetChecked(bit(hand, 5));
-    w.OTA_msgdel_checkbox.SetChecked(bit(hand, 6));
-    w.OTA_alertmode_checkbox.SetChecked(bit(hand, 7));
-}
-
-void load_display_and_tone_options(TMain_Page& w) {
-    const std::uint8_t display = pager_image[display_options];
-    w.Unread_disp_checkbox.SetChecked(bit(display, 1));
-    w.Daily_Alarm_checkbox.SetChecked(bit(display, 2));
-    w.Pager_off_menu_checkbox.SetChecked(bit(display, 3));
-    w.Protect_menu_checkbox.SetChecked(bit(display, 4));
-    w.Msg_time_stamp_checkbox.SetChecked(bit(display, 6));
-    w.Date_time_disp_checkbox.SetChecked(bit(display, 7));
-    w.ModelCB.SetItemIndex(bit(display, model_bit));
-    model_variant = w.ModelCB.ItemIndex() == 0 ? 1 : 0;
-    const std::uint8_t tone = pager_image[tone_options];
-    w.CanMsg_checkbox.SetChecked(bit(tone, 0));
-    w.Message_status_checkbox.SetChecked(bit(tone, 1));
-    w.Select_tone.SetItemIndex(bit(tone, 2));
-    w.LowbattComb.SetItemIndex(bit(tone, 3));
-    w.Sleep_timer_checkbox.SetChecked(bit(tone, 5));
-    w.Error_eduction_checkbox.SetChecked(bit(tone, 7));
-}
-
-void load_messages(TMain_Page& w) {
-    form::TEdit* tone_only[] = {&w.T_only_msg2, &w.T_only_msg3, &w.T_only_msg4};
-    for (int i = 0; i < 3; ++i)
-        codes_to_text(&pager_image[tone_only_messages_2_to_4 + tone_only_message_length * i],
-                      tone_only_message_length, *tone_only[i]);
-    const auto normal = w.NormalCannedMessages();
-    for (std::size_t i = 0; i < normal.size(); ++i)
-        codes_to_text(&pager_image[normal_messages + normal_message_length * i],
-                      normal_message_length, *normal[i]);
-    codes_to_text(&pager_image[hello_message], hello_message_length, w.Hello_msg);
+void load_field(TMain_Page& w, const ImageField& field) {
+    const int value = value_of(field);
+    switch (field.coding) {
+    case Coding::checked:
+        return control_of<form::TCheckBox>(w, field).SetChecked(value != 0);
+    case Coding::cleared_when_checked:
+        return control_of<form::TCheckBox>(w, field).SetChecked(value == 0);
+    case Coding::second_entry:
+    case Coding::index:
+        return set_item_index(w, field, value);
+    case Coding::index_plus_one:
+        return list(w, field).SetItemIndex(value - 1);
+    case Coding::number:
+        return edit(w, field).SetText(form::IntToStr(value));
+    case Coding::baud_value:
+        return load_baud_value(w, field);
+    case Coding::fixed:
+        return;
+    default:
+        return load_coded(w, field);
+    }
 }
 
 } // namespace
 
 void parse_image(TMain_Page& w) {
-    load_serial_number(w);
-    load_addresses(w);
-    codes_to_text(&pager_image[tone_only_message_1], tone_only_message_length, w.T_only_msg1);
-    load_baud_params(w);
-    load_alerts(w);
-    w.Dup_msg_time.SetItemIndex(pager_image[dup_msg_time] - 1);
-    w.Outrange_time.SetItemIndex(pager_image[outrange_time] - 1);
-    load_frequency(w);
-    w.FirmwareVer.SetItemIndex(pager_image[firmware] == 0 ? 0 : 1);
-    w.FirmwareVerChange();
-    load_step(w);
-    load_field_text(w.Password, bcd_digits(&pager_image[password], password_length));
-    load_message_and_range_options(w);
-    load_receiver(w);
-    load_chip_and_hand_coding(w);
-    w.Num_message.SetText(form::IntToStr(pager_image[num_message]));
-    load_display_and_tone_options(w);
-    load_messages(w);
+    for (const ImageField& field : image_fields())
+        load_field(w, field);
+    model_variant = w.ModelCB.ItemIndex() == 0 ? 1 : 0;
 }
 
 } // namespace model
