@@ -104,7 +104,9 @@ protected:
     }
 };
 
-class TransferInput : public MainWindowTest {
+// The window with its progress window, over a pager that holds what the window shows, the
+// serial number set to count up: ready for a Write.
+class ReadyToWrite : public MainWindowTest {
 protected:
     void SetUp() override {
         cable = &hand;
@@ -113,6 +115,16 @@ protected:
         rig.chip->LoadImage(pager_image);
         page->CheckBox1.SetChecked(true);
         progress = std::make_unique<qt_skin::StateWindow>(state_form, window.get());
+    }
+
+    CableWithHand hand{rig.pager_cable};
+    std::unique_ptr<qt_skin::StateWindow> progress;
+};
+
+class TransferInput : public ReadyToWrite {
+protected:
+    void SetUp() override {
+        ReadyToWrite::SetUp();
         window_manager = std::make_unique<OwnerActiveAgain>(*progress);
         Focus(page->Hello_msg);
         Shown<QLineEdit>(page->Hello_msg)->selectAll();
@@ -120,9 +132,7 @@ protected:
 
     void Choose(const form::TMenuItem& item) { window->ActionFor(item)->trigger(); }
 
-    CableWithHand hand{rig.pager_cable};
     QtTransfers desktop;
-    std::unique_ptr<qt_skin::StateWindow> progress;
     std::unique_ptr<OwnerActiveAgain> window_manager;
 };
 
@@ -271,16 +281,11 @@ private:
 };
 
 class CloseDuringAWrite
-    : public MainWindowTest,
+    : public ReadyToWrite,
       public ::testing::WithParamInterface<std::tuple<WriteOutcome, CloseRequest>> {
 protected:
     void SetUp() override {
-        cable = &hand;
-        MainWindowTest::SetUp();
-        build_image(*page);
-        rig.chip->LoadImage(pager_image);
-        page->CheckBox1.SetChecked(true);
-        progress = std::make_unique<qt_skin::StateWindow>(state_form, window.get());
+        ReadyToWrite::SetUp();
         QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &counter,
                          [this] { ++last_window_closed; });
     }
@@ -290,13 +295,11 @@ protected:
         QApplication::processEvents();
     }
 
-    CableWithHand hand{rig.pager_cable};
     std::vector<bool> shown_while_box_open;
     BoxesShown desktop{[this] {
         RequestClose();
         shown_while_box_open.push_back(window->isVisible());
     }};
-    std::unique_ptr<qt_skin::StateWindow> progress;
     QObject counter;
     int last_window_closed = 0;
 };
