@@ -1,3 +1,4 @@
+#include "counting_image.h"
 #include "link_rig.h"
 
 #include <functional>
@@ -8,13 +9,6 @@
 namespace {
 
 using pager_link::PagerImage;
-
-PagerImage counting_image() {
-    PagerImage image{};
-    for (std::size_t i = 0; i < image.size(); ++i)
-        image[i] = static_cast<std::uint8_t>(i);
-    return image;
-}
 
 struct PortFailureCase {
     std::string name;

@@ -1,3 +1,4 @@
+#include "counting_image.h"
 #include "microwire_eeprom.h"
 
 #include <chrono>
@@ -9,13 +10,6 @@ namespace {
 using link_sim::MicrowireEeprom;
 using Image = MicrowireEeprom::Image;
 using namespace std::chrono_literals;
-
-Image counting_image() {
-    Image image{};
-    for (std::size_t i = 0; i < image.size(); ++i)
-        image[i] = static_cast<std::uint8_t>(i);
-    return image;
-}
 
 // Drives the chip's lines directly, one 200 us clock pulse per bit, chip select high.
 struct ChipLines {

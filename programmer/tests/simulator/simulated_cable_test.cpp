@@ -1,3 +1,4 @@
+#include "counting_image.h"
 #include "microwire_eeprom.h"
 #include "simulated_cable.h"
 #include "virtual_time.h"
@@ -11,13 +12,6 @@ namespace {
 using link_sim::MicrowireEeprom;
 using Image = MicrowireEeprom::Image;
 using namespace std::chrono_literals;
-
-Image counting_image() {
-    Image image{};
-    for (std::size_t i = 0; i < image.size(); ++i)
-        image[i] = static_cast<std::uint8_t>(i);
-    return image;
-}
 
 // Drives the cable through the port's registers, a step of 100 us after each: data register
 // bit 0 is chip select and bit 1 DI, control register 0 raises the clock line, status bit 6
