@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <gtest/gtest.h>
-#include <numeric>
 
 using namespace image;
 using namespace model;
