@@ -42,6 +42,21 @@ QColor Colour(ColorRef colour) {
 }
 
 // A document read from a real file, shown in a view of a fixed size.
+// "line number 0", "line number 1", ...: lines that tell where they stand.
+std::vector<QString> NumberedLines(int count) {
+    std::vector<QString> lines;
+    for (int i = 0; i < count; ++i)
+        lines.push_back("line number " + QString::number(i));
+    return lines;
+}
+
+QByteArray Text(const std::vector<QString>& lines) {
+    QByteArray text;
+    for (const QString& line : lines)
+        text += line.toLatin1() + "\n";
+    return text;
+}
+
 class ViewTest : public testing::Test {
 protected:
     ViewTest() : document([this](const std::string& text) { messages.push_back(text); }) {
@@ -108,13 +123,8 @@ TEST_F(ViewTest, ExtentComesFromTheFirstPaintAndStaysUntilTheNextDocument) {
 }
 
 TEST_F(ViewTest, ShorterDocumentResetsTheExtent) {
-    std::vector<QString> lines;
-    QByteArray longText;
-    for (int i = 0; i < 200; ++i) {
-        lines.push_back("line number " + QString::number(i));
-        longText += lines.back().toLatin1() + "\n";
-    }
-    Open(longText);
+    const std::vector<QString> lines = NumberedLines(200);
+    Open(Text(lines));
     View().verticalScrollBar()->setValue(0);
     Paint();
     EXPECT_EQ(View().GetScrollSizes().total, PlainExtent(lines));
@@ -260,14 +270,9 @@ TEST(PageScrollBar, ThumbIsTheVisiblePartOfThePage) {
 }
 
 TEST_F(ViewTest, LongDocumentIsMeasuredWhileIdleUntilTheExtentIsWhole) {
-    std::vector<QString> lines;
-    QByteArray text;
-    for (int i = 0; i < 40000; ++i)
-        lines.push_back("line number " + QString::number(i));
+    std::vector<QString> lines = NumberedLines(40000);
     lines[39000] = "the widest line of this long document, far wider than any other line";
-    for (const QString& line : lines)
-        text += line.toLatin1() + "\n";
-    Open(text);
+    Open(Text(lines));
     Paint();
     const RenderSize whole = PlainExtent(lines);
     EXPECT_LT(View().GetScrollSizes().total.cy, whole.cy);
@@ -283,13 +288,9 @@ TEST_F(ViewTest, LongDocumentIsMeasuredWhileIdleUntilTheExtentIsWhole) {
 // A move made while the rest of a long document is measured: a move to the end of the page ends
 // at the document's last line, a move elsewhere keeps its place.
 TEST_F(ViewTest, MoveToTheEndWhileMeasuringEndsAtTheLastLine) {
-    std::vector<QString> lines;
-    QByteArray text;
     // Several slices of idle measuring.
-    for (int i = 0; i < 200000; ++i) {
-        lines.push_back("line number " + QString::number(i));
-        text += lines.back().toLatin1() + "\n";
-    }
+    const std::vector<QString> lines = NumberedLines(200000);
+    const QByteArray text = Text(lines);
     QScrollBar* bar = View().verticalScrollBar();
     const auto moveWhileMeasuring = [&](QAbstractSlider::SliderAction move) {
         Open(text);
@@ -331,12 +332,10 @@ class ViewAtItsEnd : public ViewTest, public testing::WithParamInterface<EndCase
 
 TEST_P(ViewAtItsEnd, ShowsTheLastLineWholeOnceMeasured) {
     const EndCase& c = GetParam();
-    constexpr int count = 200000;
-    QByteArray text;
-    for (int i = 0; i < count; ++i)
-        text +=
-            (i == c.wideLine ? QByteArray(80, 'W') : "line number " + QByteArray::number(i)) + "\n";
-    Open(text);
+    std::vector<QString> lines = NumberedLines(200000);
+    if (c.wideLine >= 0)
+        lines[c.wideLine] = QString(80, 'W');
+    Open(Text(lines));
     Paint();
     ASSERT_TRUE(View().IsMeasuring());
     QScrollBar* down = View().verticalScrollBar();
