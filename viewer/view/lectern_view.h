@@ -77,7 +77,7 @@ private:
     CPageScrollBar* horizontalBar_;
     CPageScrollBar* verticalBar_;
     ScrollAxis horizontal_;
-    // A page moved to its end stays at its end as measuring makes it taller.
+    // A page moved to its end stays at its end as measuring, a bar or the window changes it.
     ScrollAxis vertical_{true};
     // The page position the window's pixels show; it follows the axes' positions.
     render::PagePoint shown_;
